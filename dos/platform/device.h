@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <cstdint>
+
+#include "canvas.h"
+#include "key_text.h"
+
+namespace zeltravdos {
+
+// The machine under the service layer: something that shows the canvas,
+// hands out queued keys, tells the time of day and sounds the beep.
+// Chosen once, in main: a real window or the headless test device.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // From now on the device shows this canvas (it outlives the device's use of it).
+    virtual void showScreen(Canvas& canvas) = 0;
+    // The next queued key text, or empty at once.
+    virtual KeyText pollKey() = 0;
+    // Returns at the first key-down after the call (modifiers too); leaves the queue as it is.
+    virtual void waitForKeyPress() = 0;
+    // Time of day in hundredths of a second, 0 to 8639999.
+    virtual std::int32_t hundredthsSinceMidnight() = 0;
+    // The limit beep; returns when it has been played.
+    virtual void playLimitTone() = 0;
+};
+
+}  // namespace zeltravdos

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include "sdl_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <thread>
+
+#include "errors.h"
+#include "sdl_keys.h"
+
+namespace zeltravdos {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto pumpInterval = 1ms;
+constexpr auto presentInterval = 16ms;  // one refresh of a 60 Hz display
+// Keys typed while the program is busy; a PC's keyboard buffer holds 15.
+constexpr std::size_t keyQueueLimit = 15;
+
+// The limit beep: 1047 Hz square wave for 7/8 of 1/12 s, then silence.
+constexpr double beepFrequency = 1047;
+constexpr auto beepLength = std::chrono::microseconds(83333);
+constexpr std::int16_t beepAmplitude = 6000;
+
+int scaleFactor(int available, int needed) { return std::max(1, available / needed); }
+
+}  // namespace
+
+SdlDevice::SdlDevice() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    // The window surface, not a renderer: a software renderer's present
+    // copies the whole window, while the surface takes just the changed rectangle.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    try {
+        video_.emplace(SDL_INIT_VIDEO);
+    } catch (const sdl::Error& e) {
+        throw NoDisplay(e.what());
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (requested == nullptr && (driver == "offscreen" || driver == "dummy")) {
+        throw NoDisplay("no display found (SDL would fall back to its invisible \"" + driver + "\" driver)");
+    }
+
+    // Audio on its own: without a sound server a combined start can fail as a whole.
+    try {
+        audioSubsystem_.emplace(SDL_INIT_AUDIO);
+        SDL_AudioSpec want{};
+        want.freq = 48000;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        SDL_AudioSpec have{};
+        audio_ = sdl::AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE));
+        if (audio_) {
+            audioRate_ = have.freq;
+            SDL_PauseAudioDevice(audio_.id(), 0);
+        }
+    } catch (const sdl::Error&) {
+        audio_ = sdl::AudioDevice();
+    }
+    if (audio_) {
+        const auto total = static_cast<std::size_t>(std::lround(audioRate_ / 12.0));
+        const std::size_t sounding = total * 7 / 8;
+        tone_.assign(total, 0);
+        double phase = 0;
+        for (std::size_t i = 0; i < sounding; ++i) {
+            tone_[i] = phase < 0.5 ? beepAmplitude : static_cast<std::int16_t>(-beepAmplitude);
+            phase += beepFrequency / audioRate_;
+            if (phase >= 1) phase -= 1;
+        }
+    }
+}
+
+SdlDevice::~SdlDevice() = default;
+
+void SdlDevice::showScreen(Canvas& canvas) {
+    canvas_ = &canvas;
+    if (!window_) {
+        SDL_Rect usable{0, 0, screenWidth, screenHeight};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+        const int factor = std::min(scaleFactor(usable.w, screenWidth), scaleFactor(usable.h, screenHeight));
+        window_.reset(sdl::check(SDL_CreateWindow("zeltravdos", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                  screenWidth * factor, screenHeight * factor,
+                                                  SDL_WINDOW_RESIZABLE),
+                                 "SDL_CreateWindow"));
+        SDL_StartTextInput();
+    }
+    layoutStale_ = true;
+    present();
+}
+
+void SdlDevice::layOut() {
+    surface_ = sdl::check(SDL_GetWindowSurface(window_.get()), "SDL_GetWindowSurface");
+    const int w = surface_->w, h = surface_->h;
+    if (surface_->format->BytesPerPixel != 4) {
+        shadow_.reset(sdl::check(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888),
+                                 "SDL_CreateRGBSurfaceWithFormat"));
+    } else {
+        shadow_.reset();
+    }
+    SDL_Surface* target = shadow_ ? shadow_.get() : surface_;
+    if (w >= screenWidth && h >= screenHeight) {
+        const int factor = std::min(w / screenWidth, h / screenHeight);
+        scaledWidth_ = screenWidth * factor;
+        scaledHeight_ = screenHeight * factor;
+    } else {  // smaller than the screen: shrink, nearest neighbour, 4:3 kept
+        const double s = std::min(double(w) / screenWidth, double(h) / screenHeight);
+        scaledWidth_ = std::max(1, int(screenWidth * s));
+        scaledHeight_ = std::max(1, int(screenHeight * s));
+    }
+    offsetX_ = (w - scaledWidth_) / 2;
+    offsetY_ = (h - scaledHeight_) / 2;
+    sourceColumn_.resize(static_cast<std::size_t>(scaledWidth_));
+    sourceRow_.resize(static_cast<std::size_t>(scaledHeight_));
+    for (int x = 0; x < scaledWidth_; ++x) sourceColumn_[static_cast<std::size_t>(x)] = x * screenWidth / scaledWidth_;
+    for (int y = 0; y < scaledHeight_; ++y) sourceRow_[static_cast<std::size_t>(y)] = y * screenHeight / scaledHeight_;
+    for (int c = 0; c < colourCount; ++c) {
+        const Rgb& rgb = vgaPalette[static_cast<std::size_t>(c)];
+        mapped_[c] = SDL_MapRGB(target->format, rgb.r, rgb.g, rgb.b);
+    }
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));  // the letterbox
+    layoutStale_ = false;
+    repaintAll_ = true;
+}
+
+// Scales the canvas rectangle r into the window surface.
+void SdlDevice::paint(const PixelRect& r) {
+    SDL_Surface* target = shadow_ ? shadow_.get() : surface_;
+    // The scaled columns whose source column lies in r: ceil(l * sw / 640) up to ceil((r + 1) * sw / 640) - 1.
+    const int x0 = (r.left * scaledWidth_ + screenWidth - 1) / screenWidth;
+    const int x1 = ((r.right + 1) * scaledWidth_ + screenWidth - 1) / screenWidth;
+    const int y0 = (r.top * scaledHeight_ + screenHeight - 1) / screenHeight;
+    const int y1 = ((r.bottom + 1) * scaledHeight_ + screenHeight - 1) / screenHeight;
+    if (x1 <= x0 || y1 <= y0) return;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    auto* pixels = static_cast<std::uint8_t*>(target->pixels);
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* source = canvas_->row(sourceRow_[static_cast<std::size_t>(y)]);
+        auto* out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y + offsetY_) * target->pitch) + offsetX_;
+        for (int x = x0; x < x1; ++x) out[x] = mapped_[source[sourceColumn_[static_cast<std::size_t>(x)]]];
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_Rect changed{x0 + offsetX_, y0 + offsetY_, x1 - x0, y1 - y0};
+    if (shadow_) {
+        SDL_Rect from = changed, to = changed;
+        SDL_BlitSurface(shadow_.get(), repaintAll_ ? nullptr : &from, surface_, repaintAll_ ? nullptr : &to);
+    }
+    if (repaintAll_) {
+        SDL_UpdateWindowSurface(window_.get());
+    } else {
+        SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
+    }
+}
+
+void SdlDevice::present() {
+    if (!window_ || !canvas_) return;
+    lastPresent_ = Clock::now();
+    if (layoutStale_) layOut();
+    PixelRect r = canvas_->takeDirty();
+    if (repaintAll_) r = PixelRect::whole();
+    if (r.empty()) return;
+    paint(r);
+    repaintAll_ = false;
+}
+
+void SdlDevice::queueKey(KeyText text) {
+    if (text.empty() || keys_.size() >= keyQueueLimit) return;
+    keys_.push_back(std::move(text));
+}
+
+void SdlDevice::settlePendingKey() {
+    if (pending_.active && !pending_.dropText) queueKey(std::move(pending_.fallback));
+    pending_ = {};
+}
+
+void SdlDevice::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            throw ProgramEnd{0};
+        case SDL_KEYDOWN: {
+            settlePendingKey();
+            const SDL_Keysym& k = event.key.keysym;
+            if ((k.scancode == SDL_SCANCODE_RETURN || k.scancode == SDL_SCANCODE_KP_ENTER) && (k.mod & KMOD_ALT)) {
+                if (!event.key.repeat) {
+                    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+                pending_ = {true, true, {}};  // Alt+Enter is the window's, not the program's
+                return;
+            }
+            ++keyDowns_;
+            sdl::KeyDown meaning = sdl::interpretKeyDown(k.scancode, k.mod);
+            switch (meaning.kind) {
+                case sdl::KeyDown::Kind::none: break;
+                case sdl::KeyDown::Kind::immediate:
+                    queueKey(std::move(meaning.text));
+                    pending_ = {true, true, {}};
+                    break;
+                case sdl::KeyDown::Kind::awaitText:
+                    pending_ = {true, false, std::move(meaning.text)};
+                    break;
+            }
+            return;
+        }
+        case SDL_TEXTINPUT: {
+            const bool drop = pending_.active && pending_.dropText;
+            pending_ = {};
+            if (drop) return;
+            for (const char c : sdl::cp437FromUtf8(event.text.text)) queueKey(KeyText(1, c));
+            return;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
+                layoutStale_ = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                repaintAll_ = true;
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlDevice::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    // A key's text input arrives with its key-down; a press without one has none.
+    settlePendingKey();
+}
+
+KeyText SdlDevice::pollKey() {
+    const Clock::time_point now = Clock::now();
+    if (now >= nextPump_) {
+        nextPump_ = now + pumpInterval;
+        pumpEvents();
+    }
+    if (now - lastPresent_ >= presentInterval || layoutStale_ || repaintAll_) present();
+    if (keys_.empty()) return {};
+    KeyText key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+void SdlDevice::waitForKeyPress() {
+    pumpEvents();
+    present();
+    const std::int64_t before = keyDowns_;
+    while (keyDowns_ == before) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, 100)) {
+            handle(event);
+            while (SDL_PollEvent(&event)) handle(event);
+            settlePendingKey();
+        }
+        if (layoutStale_ || repaintAll_) present();
+    }
+}
+
+std::int32_t SdlDevice::hundredthsSinceMidnight() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return local.tm_hour * 360000 + local.tm_min * 6000 + std::min(local.tm_sec, 59) * 100 +
+           static_cast<std::int32_t>(now.tv_nsec / 10000000);
+}
+
+void SdlDevice::playLimitTone() {
+    present();
+    const Clock::time_point end = Clock::now() + beepLength;
+    if (audio_) {
+        SDL_QueueAudio(audio_.id(), tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
+    }
+    std::this_thread::sleep_until(end);
+}
+
+}  // namespace zeltravdos

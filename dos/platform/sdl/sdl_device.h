@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "device.h"
+#include "sdl_handles.h"
+
+namespace zeltravdos {
+
+// No window can be shown: no display, or SDL fell back to a driver that
+// shows nothing although none was asked for.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The real machine: the canvas in an SDL window, scaled by a whole factor
+// and letterboxed; PC key texts from SDL's keyboard and text input; the
+// beep as a square wave on the default audio device (a silent wait without one).
+//
+// Drawing never waits for the display: polls hand the changed rectangle to
+// the window at most once per display refresh, and always before a wait.
+class SdlDevice final : public Device {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    SdlDevice();
+    ~SdlDevice() override;
+    SdlDevice(const SdlDevice&) = delete;
+    SdlDevice& operator=(const SdlDevice&) = delete;
+
+    void showScreen(Canvas& canvas) override;
+    KeyText pollKey() override;
+    void waitForKeyPress() override;
+    std::int32_t hundredthsSinceMidnight() override;
+    void playLimitTone() override;
+
+    // Pushes what changed to the window now.
+    void present();
+    bool hasAudio() const { return bool(audio_); }
+    SDL_Window* window() const { return window_.get(); }
+
+private:
+    void pumpEvents();
+    void handle(const SDL_Event& event);
+    void queueKey(KeyText text);
+    void settlePendingKey();
+    void layOut();
+    void paint(const PixelRect& r);
+
+    std::optional<sdl::Subsystem> video_;
+    std::optional<sdl::Subsystem> audioSubsystem_;
+    sdl::AudioDevice audio_;
+    int audioRate_ = 0;
+    std::vector<std::int16_t> tone_;
+    sdl::WindowPtr window_;
+    Canvas* canvas_ = nullptr;
+
+    // Where the canvas lands in the window surface.
+    SDL_Surface* surface_ = nullptr;
+    sdl::SurfacePtr shadow_;  // a 32-bit stand-in when the window's surface is not 32-bit
+    bool layoutStale_ = true;
+    bool repaintAll_ = true;
+    int offsetX_ = 0, offsetY_ = 0, scaledWidth_ = 0, scaledHeight_ = 0;
+    std::vector<int> sourceColumn_, sourceRow_;
+    std::uint32_t mapped_[colourCount] = {};
+
+    std::deque<KeyText> keys_;
+    std::int64_t keyDowns_ = 0;
+    struct PendingKey {
+        bool active = false;
+        bool dropText = false;
+        KeyText fallback;
+    } pending_;
+
+    Clock::time_point nextPump_{};
+    Clock::time_point lastPresent_{};
+};
+
+}  // namespace zeltravdos

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "canvas.h"
+#include "device.h"
+#include "format.h"
+#include "key_text.h"
+
+namespace zeltravdos {
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+// The screen, keyboard, clock and sound services of the program, over a
+// Device. Text and graphics share the one canvas; every call shows at once.
+//
+// World coordinates (single precision) map onto pixel columns 0..639 and
+// rows 0..479 with y growing upwards. Text rows 1..30 and columns 1..80 are
+// 8x16 cells: row r covers pixel rows 16(r-1) to 16r-1.
+class Services {
+public:
+    static constexpr int textRows = 30;
+    static constexpr int textColumns = 80;
+    static constexpr int cellWidth = 8;
+    static constexpr int cellHeight = 16;
+
+    explicit Services(Device& device) : device_(device) {}
+
+    void openGraphicsScreen();
+    void setWorldWindow(float x1, float y1, float x2, float y2);
+
+    void drawLine(float x1, float y1, float x2, float y2) { drawLine(x1, y1, x2, y2, textColour_); }
+    void drawLine(float x1, float y1, float x2, float y2, int colour);
+    void drawLineTo(float x2, float y2) { drawLineTo(x2, y2, textColour_); }
+    void drawLineTo(float x2, float y2, int colour);
+    void drawCircle(float x, float y, float radius, int colour);
+    void plotPoint(float x, float y) { plotPoint(x, y, textColour_); }
+    void plotPoint(float x, float y, int colour) {
+        checkColour(colour, "plotPoint");
+        current_ = toPixel(x, y);
+        if (Canvas::contains(current_.x, current_.y)) {
+            canvas_.set(current_.x, current_.y, static_cast<std::uint8_t>(colour));
+        }
+    }
+
+    void setTextColour(int colour);
+    void moveCursor(int row, int column);
+    void printText(std::string_view text, bool endLine);
+    void printFormatted(std::string_view mask, std::initializer_list<FormatValue> values, bool endLine);
+    void clearScreen();
+
+    KeyText pollKey() { return device_.pollKey(); }
+    void waitForKeyPress() { device_.waitForKeyPress(); }
+    float secondsSinceMidnight();
+    void playLimitTone() { device_.playLimitTone(); }
+    [[noreturn]] void endProgram();
+
+    // Read-back, for the devices and the tests.
+    const Canvas& canvas() const { return canvas_; }
+    int textColour() const { return textColour_; }
+    int cursorRow() const { return cursorRow_; }
+    int cursorColumn() const { return cursorColumn_; }
+    PixelPoint currentPoint() const { return current_; }
+    PixelPoint toPixel(float x, float y) const;
+    int pixelRadius(float radius) const;
+
+private:
+    static void checkColour(int colour, const char* operation) {
+        if (colour < 0 || colour >= colourCount) badColour(colour, operation);
+    }
+    [[noreturn]] static void badColour(int colour, const char* operation);
+    void rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour);
+    void drawGlyph(unsigned char character);
+
+    Device& device_;
+    Canvas canvas_;
+    int textColour_ = 15;
+    int cursorRow_ = 1;
+    int cursorColumn_ = 1;
+    PixelPoint current_{screenWidth / 2, screenHeight / 2};
+
+    // Pixel = (x - xLeft) * xScale, (yTop - y) * yScale, both rounded half to
+    // even. Until a window is set, world coordinates are pixel coordinates.
+    double xLeft_ = 0;
+    double yTop_ = 0;
+    double xScale_ = 1;
+    double yScale_ = -1;
+};
+
+}  // namespace zeltravdos

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "errors.h"
+#include "screen_fixture.h"
+
+namespace zeltravdos::test {
+namespace {
+
+TEST_F(ScreenTest, OpeningShowsABlackScreenWithWhiteTextColour) {
+    EXPECT_EQ(device.shownCanvas(), &services.canvas());
+    EXPECT_EQ(countPixels(0), screenWidth * screenHeight);
+    EXPECT_EQ(services.textColour(), 15);
+    EXPECT_EQ(services.cursorRow(), 1);
+    EXPECT_EQ(services.cursorColumn(), 1);
+    EXPECT_EQ(services.currentPoint(), (PixelPoint{320, 240}));
+}
+
+struct MappingCase {
+    float x, y;
+    PixelPoint expected;
+};
+
+TEST_F(ScreenTest, ProgramWindowMapsCornersAndOriginToTheirPixels) {
+    const MappingCase cases[] = {
+        {-worldHalfWidth, worldHalfHeight, {0, 0}},
+        {worldHalfWidth, -worldHalfHeight, {639, 479}},
+        {-worldHalfWidth, -worldHalfHeight, {0, 479}},
+        {worldHalfWidth, worldHalfHeight, {639, 0}},
+        {0, 0, {320, 240}},  // 319.5 and 239.5: halves to even
+        {95, 0, {433, 240}},  // 433.32
+        {0, 95, {320, 126}},
+    };
+    for (const bool swapped : {false, true}) {
+        if (swapped) {
+            services.setWorldWindow(worldHalfWidth, worldHalfHeight, -worldHalfWidth, -worldHalfHeight);
+        } else {
+            useProgramWindow();
+        }
+        for (const MappingCase& c : cases) {
+            EXPECT_EQ(services.toPixel(c.x, c.y), c.expected) << c.x << ", " << c.y << (swapped ? " swapped" : "");
+        }
+    }
+}
+
+TEST_F(ScreenTest, PixelCentresHalfWayRoundToEven) {
+    usePixelWindow();
+    const MappingCase cases[] = {
+        {2.5f, 479, {2, 0}}, {3.5f, 479, {4, 0}}, {0.49f, 479, {0, 0}}, {0.51f, 479, {1, 0}},
+        {0, 478.5f, {0, 0}}, {0, 477.5f, {0, 2}}, {-0.5f, 0, {0, 479}}, {639.5f, -0.5f, {640, 480}},
+    };
+    for (const MappingCase& c : cases) EXPECT_EQ(services.toPixel(c.x, c.y), c.expected) << c.x << ", " << c.y;
+}
+
+TEST_F(ScreenTest, WindowWithoutExtentIsRefused) {
+    EXPECT_THROW(services.setWorldWindow(1, 0, 1, 10), UsageError);
+    EXPECT_THROW(services.setWorldWindow(0, 5, 10, 5), UsageError);
+    EXPECT_THROW(services.setWorldWindow(0, 0, NAN, 10), UsageError);
+}
+
+TEST_F(ScreenTest, PixelRadiusFollowsTheHorizontalScale) {
+    useProgramWindow();
+    EXPECT_EQ(services.pixelRadius(1.9f), 2);
+    EXPECT_EQ(services.pixelRadius(95.0f), 114);
+    EXPECT_EQ(services.pixelRadius(0.0f), 0);
+}
+
+TEST_F(ScreenTest, CircleIsAOnePixelRingAroundTheCentrePixel) {
+    useProgramWindow();
+    services.drawCircle(0, 0, 95, 11);
+    for (const PixelPoint p : {PixelPoint{434, 240}, PixelPoint{206, 240}, PixelPoint{320, 126}, PixelPoint{320, 354}}) {
+        EXPECT_EQ(pixel(p.x, p.y), 11) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(pixel(435, 240), 0);
+    EXPECT_EQ(pixel(433, 240), 0);
+    EXPECT_EQ(pixel(320, 240), 0);
+    EXPECT_EQ(services.currentPoint(), (PixelPoint{320, 240}));
+    // Every lit pixel lies within half a pixel of the ring, and the ring has no gaps.
+    int lit = 0;
+    for (int y = 0; y < screenHeight; ++y) {
+        for (int x = 0; x < screenWidth; ++x) {
+            if (pixel(x, y) != 11) continue;
+            ++lit;
+            EXPECT_NEAR(std::hypot(x - 320, y - 240), 114, 0.71) << x << "," << y;
+        }
+    }
+    EXPECT_GE(lit, 4 * 2 * 114 / 1.5);
+}
+
+TEST_F(ScreenTest, SmallMarkerAndZeroRadius) {
+    useProgramWindow();
+    services.drawCircle(95, 0, 1.9f, 15);  // radius 2 around (433, 240)
+    EXPECT_EQ(pixel(435, 240), 15);
+    EXPECT_EQ(pixel(431, 240), 15);
+    EXPECT_EQ(pixel(433, 238), 15);
+    EXPECT_EQ(pixel(433, 242), 15);
+    EXPECT_EQ(pixel(433, 240), 0);
+    services.drawCircle(0, 0, 0, 9);
+    EXPECT_EQ(pixel(320, 240), 9);
+    EXPECT_EQ(countPixels(9), 1);
+    EXPECT_THROW(services.drawCircle(0, 0, -1, 9), UsageError);
+}
+
+TEST_F(ScreenTest, CircleOverTheEdgeDrawsItsVisiblePart) {
+    usePixelWindow();
+    services.drawCircle(0, 479, 10, 4);  // centred on pixel (0, 0)
+    EXPECT_EQ(pixel(10, 0), 4);
+    EXPECT_EQ(pixel(0, 10), 4);
+    EXPECT_GT(countPixels(4), 10);
+}
+
+struct LineCase {
+    PixelPoint a, b;
+};
+
+// Draws in the pixel window, so world (x, 479 - y) is pixel (x, y).
+TEST_F(ScreenTest, LinesIncludeBothEndsAndStayOnTheIdealLine) {
+    usePixelWindow();
+    const LineCase cases[] = {
+        {{10, 10}, {10, 10}}, {{10, 10}, {60, 10}}, {{60, 20}, {10, 20}}, {{5, 5}, {5, 100}},
+        {{0, 0}, {639, 479}}, {{100, 100}, {110, 103}}, {{110, 103}, {100, 100}},
+        {{200, 50}, {197, 90}}, {{300, 300}, {250, 250}}, {{400, 10}, {600, 11}},
+    };
+    for (const LineCase& c : cases) {
+        services.clearScreen();
+        services.drawLine(float(c.a.x), float(479 - c.a.y), float(c.b.x), float(479 - c.b.y), 14);
+        const int dx = std::abs(c.b.x - c.a.x), dy = std::abs(c.b.y - c.a.y);
+        EXPECT_EQ(pixel(c.a.x, c.a.y), 14);
+        EXPECT_EQ(pixel(c.b.x, c.b.y), 14);
+        EXPECT_EQ(countPixels(14), std::max(dx, dy) + 1) << c.a.x << "," << c.a.y << " to " << c.b.x << "," << c.b.y;
+        const double length = std::hypot(dx, dy);
+        for (int y = 0; y < screenHeight; ++y) {
+            for (int x = 0; x < screenWidth; ++x) {
+                if (pixel(x, y) != 14 || length == 0) continue;
+                const double distance =
+                    std::abs(double(c.b.x - c.a.x) * (c.a.y - y) - double(c.a.x - x) * (c.b.y - c.a.y)) / length;
+                EXPECT_LE(distance, 0.71) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(ScreenTest, LinesAreClippedPixelByPixel) {
+    usePixelWindow();
+    services.drawLine(-100, 479 - 240, 100, 479 - 240, 2);
+    EXPECT_EQ(countPixels(2), 101);
+    EXPECT_EQ(pixel(0, 240), 2);
+    EXPECT_EQ(pixel(100, 240), 2);
+
+    services.drawLine(-1e7f, 479 - 300, 1e7f, 479 - 300, 3);  // far ends cost nothing
+    EXPECT_EQ(countPixels(3), screenWidth);
+
+    services.drawLine(-1e30f, 1e30f, 1e30f, 2e30f, 5);  // entirely off screen
+    services.drawLine(700, 0, 900, 300, 5);
+    EXPECT_EQ(countPixels(5), 0);
+
+    // A far-away end changes none of the visible pixels of a steep line.
+    services.clearScreen();
+    services.drawLine(100, 479 - 0, 300, 479 - 400, 6);
+    std::vector<int> near;
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x) near.push_back(pixel(x, y));
+    services.clearScreen();
+    services.drawLine(-9900, 479 + 20000, 300, 479 - 400, 6);
+    int differing = 0, index = 0;
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x) differing += pixel(x, y) != near[static_cast<std::size_t>(index++)];
+    EXPECT_LE(differing, 2 * 400 / 50);  // the far line crosses the same pixels up to rounding of its clipped start
+}
+
+TEST_F(ScreenTest, CurrentPointFollowsEveryDrawingCall) {
+    usePixelWindow();
+    services.drawLine(10, 479 - 10, 20, 479 - 30, 7);
+    EXPECT_EQ(services.currentPoint(), (PixelPoint{20, 30}));
+    services.drawLineTo(40, 479 - 30, 8);
+    EXPECT_EQ(pixel(21, 30), 8);
+    EXPECT_EQ(pixel(40, 30), 8);
+    EXPECT_EQ(services.currentPoint(), (PixelPoint{40, 30}));
+    services.plotPoint(-5, 479 - 50, 9);  // off screen: nothing drawn, point kept
+    EXPECT_EQ(services.currentPoint(), (PixelPoint{-5, 50}));
+    services.drawLineTo(5, 479 - 50, 10);
+    EXPECT_EQ(pixel(0, 50), 10);
+    EXPECT_EQ(pixel(5, 50), 10);
+    EXPECT_EQ(countPixels(10), 6);
+    services.drawCircle(100, 479 - 100, 5, 1);
+    EXPECT_EQ(services.currentPoint(), (PixelPoint{100, 100}));
+    services.clearScreen();
+    EXPECT_EQ(services.currentPoint(), (PixelPoint{320, 240}));
+}
+
+TEST_F(ScreenTest, CallsWithoutColourUseTheTextColour) {
+    usePixelWindow();
+    services.setTextColour(12);
+    services.plotPoint(1, 479 - 1);
+    services.drawLine(10, 479 - 5, 20, 479 - 5);
+    services.drawLineTo(20, 479 - 8);
+    EXPECT_EQ(pixel(1, 1), 12);
+    EXPECT_EQ(pixel(15, 5), 12);
+    EXPECT_EQ(pixel(20, 8), 12);
+    EXPECT_EQ(countPixels(12), 1 + 11 + 3);
+}
+
+TEST_F(ScreenTest, ColoursOutsideThePaletteStopTheProgram) {
+    EXPECT_THROW(services.plotPoint(0, 0, 16), UsageError);
+    EXPECT_THROW(services.drawLine(0, 0, 1, 1, -1), UsageError);
+    EXPECT_THROW(services.drawLineTo(1, 1, 99), UsageError);
+    EXPECT_THROW(services.drawCircle(0, 0, 1, 16), UsageError);
+    EXPECT_THROW(services.setTextColour(16), UsageError);
+    EXPECT_THROW(services.setTextColour(-1), UsageError);
+    EXPECT_EQ(services.textColour(), 15);
+    EXPECT_EQ(countPixels(0), screenWidth * screenHeight);
+}
+
+TEST_F(ScreenTest, DrawingPersistsUntilClearedAndClearKeepsColourAndWindow) {
+    useProgramWindow();
+    services.plotPoint(0, 0, 4);
+    services.plotPoint(95, 0, 0);  // plotting in 0 erases
+    services.plotPoint(95, 0, 5);
+    EXPECT_EQ(pixel(320, 240), 4);
+    EXPECT_EQ(pixel(433, 240), 5);
+    services.setTextColour(3);
+    services.moveCursor(5, 5);
+    services.clearScreen();
+    EXPECT_EQ(countPixels(0), screenWidth * screenHeight);
+    EXPECT_EQ(services.textColour(), 3);
+    EXPECT_EQ(services.cursorRow(), 1);
+    EXPECT_EQ(services.cursorColumn(), 1);
+    EXPECT_EQ(services.toPixel(0, 0), (PixelPoint{320, 240}));
+}
+
+TEST_F(ScreenTest, CanvasTracksTheChangedRectangle) {
+    Canvas& canvas = const_cast<Canvas&>(services.canvas());
+    EXPECT_EQ(canvas.takeDirty(), PixelRect::whole());
+    EXPECT_TRUE(canvas.takeDirty().empty());
+    usePixelWindow();
+    services.plotPoint(10, 479 - 20, 1);
+    services.plotPoint(30, 479 - 5, 1);
+    EXPECT_EQ(canvas.takeDirty(), (PixelRect{10, 5, 30, 20}));
+    services.moveCursor(2, 3);
+    services.printText("ab", false);
+    EXPECT_EQ(canvas.takeDirty(), (PixelRect{16, 16, 31, 31}));
+    services.drawLine(-50, 479 - 7, 5, 479 - 7, 2);
+    EXPECT_EQ(canvas.takeDirty(), (PixelRect{0, 7, 5, 7}));
+}
+
+}  // namespace
+}  // namespace zeltravdos::test
