@@ -33,6 +33,12 @@ int scaleFactor(int available, int needed) { return std::max(1, available / need
 
 SdlDevice::SdlDevice() {
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (requested == nullptr && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    if (requested == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // nothing else could show a window
+    }
     // The window surface, not a renderer: a software renderer's present
     // copies the whole window, while the surface takes just the changed rectangle.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
