@@ -3,22 +3,52 @@
 //
 // Test tool: opens the real window and writes, one line each, every ended
 // key wait ("down") and every key text received ("key" and its bytes in hex).
-// Esc ends it with exit code 0, as does closing the window.
+// Esc ends it with exit code 0, as does closing the window. It first draws
+// a test picture of every colour and glyph, and with an argument also writes
+// that picture as a PNG, to compare with a capture of the window.
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "errors.h"
+#include "png_writer.h"
 #include "sdl_device.h"
 #include "services.h"
 
-int main() {
+namespace {
+
+void drawTestPicture(zeltravdos::Services& s) {
+    s.setWorldWindow(-266.666f, -200, 266.666f, 200);
+    for (int c = 0; c < 16; ++c) {
+        for (int k = 0; k < 20; ++k) {
+            const float x = -260.0f + float(c * 20 + k);
+            s.drawLine(x, -60, x, -190, c);
+        }
+    }
+    s.drawCircle(0, 0, 95, 14);
+    s.drawCircle(95, 0, 1.9f, 15);
+    s.drawLine(-200, 0, 200, 0, 7);
+    s.drawLine(-217.9f, -196.1f, 217.9f, 196.1f, 3);
+    for (int c = 0; c < 256; ++c) {
+        s.setTextColour(1 + c % 15);
+        s.moveCursor(4 + c / 64, 9 + c % 64);
+        s.printText(std::string(1, static_cast<char>(c)), false);
+    }
+    s.setTextColour(15);
+    s.moveCursor(2, 2);
+    s.printText("keyecho: press keys, Esc ends", true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     using namespace zeltravdos;
     try {
         SdlDevice device;
         Services services(device);
         services.openGraphicsScreen();
-        services.moveCursor(2, 2);
-        services.printText("keyecho: press keys, Esc ends", true);
+        drawTestPicture(services);
+        if (argc > 1) writePng(services.canvas(), argv[1]);
         std::cout << "ready" << std::endl;
         for (;;) {
             services.waitForKeyPress();

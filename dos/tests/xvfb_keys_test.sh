@@ -33,7 +33,7 @@ await() {
 }
 
 start() {  # NAME: starts keyecho, returns once its window has focus
-    "$keyecho" >"$work/$1.out" 2>"$work/$1.err" &
+    "$keyecho" "$work/$1.png" >"$work/$1.out" 2>"$work/$1.err" &
     app=$!
     pids+=($app)
     await "$work/$1.out" '^ready$'
@@ -46,6 +46,12 @@ start() {  # NAME: starts keyecho, returns once its window has focus
 start keys
 geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1280x960 ] || fail "window is $geometry, expected 1280x960 (scale 2 on 1920x1080)"
+# The window shows the canvas doubled, nearest neighbour, to the pixel.
+sleep 0.3
+import -window "$wid" png:"$work/window.png"
+convert "$work/keys.png" -scale 200% png:"$work/expected.png"
+differing=$(compare -metric AE "$work/window.png" "$work/expected.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the window differs from the canvas in $differing pixels"
 xdotool key --delay 40 plus KP_Add asterisk KP_Multiply slash KP_Divide minus KP_Subtract period 0 space a \
     Return KP_Enter F1 Left Right Up Down
 xdotool key --delay 40 shift

@@ -3,7 +3,6 @@
 #include "sdl_device.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "errors.h"
 #include "sdl_keys.h"
+#include "tone.h"
 
 namespace zeltravdos {
 namespace {
@@ -21,11 +21,6 @@ constexpr auto pumpInterval = 1ms;
 constexpr auto presentInterval = 16ms;  // one refresh of a 60 Hz display
 // Keys typed while the program is busy; a PC's keyboard buffer holds 15.
 constexpr std::size_t keyQueueLimit = 15;
-
-// The limit beep: 1047 Hz square wave for 7/8 of 1/12 s, then silence.
-constexpr double beepFrequency = 1047;
-constexpr auto beepLength = std::chrono::microseconds(83333);
-constexpr std::int16_t beepAmplitude = 6000;
 
 int scaleFactor(int available, int needed) { return std::max(1, available / needed); }
 
@@ -69,17 +64,7 @@ SdlDevice::SdlDevice() {
     } catch (const sdl::Error&) {
         audio_ = sdl::AudioDevice();
     }
-    if (audio_) {
-        const auto total = static_cast<std::size_t>(std::lround(audioRate_ / 12.0));
-        const std::size_t sounding = total * 7 / 8;
-        tone_.assign(total, 0);
-        double phase = 0;
-        for (std::size_t i = 0; i < sounding; ++i) {
-            tone_[i] = phase < 0.5 ? beepAmplitude : static_cast<std::int16_t>(-beepAmplitude);
-            phase += beepFrequency / audioRate_;
-            if (phase >= 1) phase -= 1;
-        }
-    }
+    if (audio_) tone_ = limitToneSamples(audioRate_);
 }
 
 SdlDevice::~SdlDevice() = default;
@@ -278,7 +263,7 @@ std::int32_t SdlDevice::hundredthsSinceMidnight() {
 
 void SdlDevice::playLimitTone() {
     present();
-    const Clock::time_point end = Clock::now() + beepLength;
+    const Clock::time_point end = Clock::now() + limitToneLength;
     if (audio_) {
         SDL_QueueAudio(audio_.id(), tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
     }

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The service layer's hot path: one animation frame plots two points for
+// each of 37 rays, redraws one line, moves the clock centre and polls the
+// keyboard once.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "headless_device.h"
+#include "sdl_device.h"
+#include "services.h"
+
+namespace {
+
+using namespace zeltravdos;
+
+void setProgramWindow(Services& s) { s.setWorldWindow(-266.666f, -200, 266.666f, 200); }
+
+struct Ray {
+    float dx, dy;
+};
+const std::array<Ray, 37> rays = [] {
+    std::array<Ray, 37> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const double a = double(i) * 10 * 3.14159265358979 / 180;
+        r[i] = {float(std::cos(a)), float(std::sin(a))};
+    }
+    return r;
+}();
+
+// One frame of the animation at step k: 37 rays each erase their old dot
+// and plot a new one, a 200-pixel line, two centre points, one poll.
+void frame(Services& s, int k) {
+    const float r0 = 40.0f + float(k % 50), r1 = r0 + 1;
+    for (const Ray& ray : rays) {
+        s.plotPoint(r0 * ray.dx, r0 * ray.dy, 0);
+        s.plotPoint(r1 * ray.dx, r1 * ray.dy, 14);
+    }
+    s.drawLine(-83.5f, -60.0f, 83.5f, 60.0f, 3);
+    s.plotPoint(0, r0, 0);
+    s.plotPoint(0, r1);
+    benchmark::DoNotOptimize(s.pollKey());
+}
+
+void HeadlessPlotPoint(benchmark::State& state) {
+    HeadlessDevice device;
+    Services s(device);
+    s.openGraphicsScreen();
+    setProgramWindow(s);
+    float x = 0;
+    for (auto _ : state) {
+        s.plotPoint(x, 10.0f, 12);
+        x = x > 200 ? -200 : x + 0.7f;
+    }
+}
+BENCHMARK(HeadlessPlotPoint);
+
+void HeadlessPollKey(benchmark::State& state) {
+    HeadlessDevice device;
+    Services s(device);
+    s.openGraphicsScreen();
+    for (auto _ : state) benchmark::DoNotOptimize(s.pollKey());
+}
+BENCHMARK(HeadlessPollKey);
+
+void HeadlessFrame(benchmark::State& state) {
+    HeadlessDevice device;
+    Services s(device);
+    s.openGraphicsScreen();
+    setProgramWindow(s);
+    int k = 0;
+    for (auto _ : state) frame(s, k++);
+}
+BENCHMARK(HeadlessFrame);
+
+std::unique_ptr<SdlDevice> openSdl(benchmark::State& state) {
+    try {
+        return std::make_unique<SdlDevice>();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return nullptr;
+    }
+}
+
+void SdlPlotPoint(benchmark::State& state) {
+    auto device = openSdl(state);
+    if (!device) return;
+    Services s(*device);
+    s.openGraphicsScreen();
+    setProgramWindow(s);
+    float x = 0;
+    for (auto _ : state) {
+        s.plotPoint(x, 10.0f, 12);
+        x = x > 200 ? -200 : x + 0.7f;
+    }
+}
+BENCHMARK(SdlPlotPoint);
+
+// Presents fall due every 16 ms and are part of these figures.
+void SdlPollKey(benchmark::State& state) {
+    auto device = openSdl(state);
+    if (!device) return;
+    Services s(*device);
+    s.openGraphicsScreen();
+    for (auto _ : state) benchmark::DoNotOptimize(s.pollKey());
+}
+BENCHMARK(SdlPollKey);
+
+void SdlFrame(benchmark::State& state) {
+    auto device = openSdl(state);
+    if (!device) return;
+    Services s(*device);
+    s.openGraphicsScreen();
+    setProgramWindow(s);
+    int k = 0;
+    for (auto _ : state) frame(s, k++);
+}
+BENCHMARK(SdlFrame);
+
+// One present of what a display refresh collects: 8 frames at 2 ms each.
+void SdlPresentOfFrameChanges(benchmark::State& state) {
+    auto device = openSdl(state);
+    if (!device) return;
+    Services s(*device);
+    s.openGraphicsScreen();
+    setProgramWindow(s);
+    device->present();
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int f = 0; f < 8; ++f) frame(s, k++);
+        state.ResumeTiming();
+        device->present();
+    }
+}
+BENCHMARK(SdlPresentOfFrameChanges)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <string>
+
+#include "canvas.h"
+
+namespace zeltravdos {
+
+// Writes the canvas as a 640x480 RGB PNG in the exact palette colours.
+// The file appears whole or not at all; throws std::runtime_error on failure.
+void writePng(const Canvas& canvas, const std::string& path);
+
+}  // namespace zeltravdos
