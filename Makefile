@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 BUILD_SAN := build-sanitize
 
-.PHONY: all deps build build-sanitize dos test bench clean
+.PHONY: all deps build build-sanitize dos win test bench clean
 
 all: build
 
@@ -15,15 +15,19 @@ deps:
 
 build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 build-sanitize: deps
 	@cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DZELTRAV_SANITIZE=ON >/dev/null
-	@cmake --build $(BUILD_SAN) -j $(JOBS)
+	@cmake --build $(BUILD_SAN) -j $(JOBS) -- --no-print-directory
 
 # The retro program in its own window.
 dos: build
 	@./$(BUILD)/dos/zeltravdos
+
+# The desktop program.
+win: build
+	@./$(BUILD)/win/zeltrav4
 
 # All tests, in a normal build and in one with AddressSanitizer and UBSan.
 test: build build-sanitize
@@ -31,7 +35,7 @@ test: build build-sanitize
 	@ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 bench: build
-	@cmake --build $(BUILD) --target run-benchmarks
+	@cmake --build $(BUILD) --target run-benchmarks -- --no-print-directory
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)
