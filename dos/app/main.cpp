@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "errors.h"
+#include "program.h"
 #include "sdl_device.h"
 #include "services.h"
 
@@ -11,13 +12,8 @@ int main() {
     try {
         SdlDevice device;
         Services services(device);
-        services.openGraphicsScreen();
-        for (;;) {
-            services.waitForKeyPress();
-            for (KeyText key = services.pollKey(); !key.empty(); key = services.pollKey()) {
-                if (key == keyEsc) services.endProgram();
-            }
-        }
+        Program program(services);
+        program.run();
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     } catch (const NoDisplay& e) {

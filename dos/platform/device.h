@@ -26,6 +26,11 @@ public:
     virtual std::int32_t hundredthsSinceMidnight() = 0;
     // The limit beep; returns when it has been played.
     virtual void playLimitTone() = 0;
+    // Holds the animation to its frame period; returns at once on a device without one.
+    virtual void waitForNextFrame() = 0;
+    // A pause of about a millisecond for loops that poll while nothing happens,
+    // so that they do not keep a processor busy.
+    virtual void idle() = 0;
 };
 
 }  // namespace zeltravdos

@@ -44,6 +44,8 @@ public:
     void waitForKeyPress() override;
     std::int32_t hundredthsSinceMidnight() override;
     void playLimitTone() override;
+    void waitForNextFrame() override {}
+    void idle() override {}
 
 private:
     void advance(std::int64_t ticks) { clock_ = (clock_ + ticks) % ticksPerDay; }

@@ -61,6 +61,8 @@ public:
     void waitForKeyPress() { device_.waitForKeyPress(); }
     float secondsSinceMidnight();
     void playLimitTone() { device_.playLimitTone(); }
+    void waitForNextFrame() { device_.waitForNextFrame(); }
+    void idle() { device_.idle(); }
     [[noreturn]] void endProgram();
 
     // Read-back, for the devices and the tests.

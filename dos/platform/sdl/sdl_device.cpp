@@ -19,6 +19,13 @@ using namespace std::chrono_literals;
 
 constexpr auto pumpInterval = 1ms;
 constexpr auto presentInterval = 16ms;  // one refresh of a 60 Hz display
+// The animation's pace: one frame every 2 ms, so a default cycle of 2000
+// frames lasts 4 s on any machine.
+constexpr auto framePeriod = 2ms;
+// A frame this late follows a pause (a key wait, a text page): start afresh
+// instead of rushing to catch up.
+constexpr auto frameResync = 50ms;
+constexpr auto idlePause = 1ms;
 // Keys typed while the program is busy; a PC's keyboard buffer holds 15.
 constexpr std::size_t keyQueueLimit = 15;
 
@@ -251,6 +258,18 @@ void SdlDevice::waitForKeyPress() {
         if (layoutStale_ || repaintAll_) present();
     }
 }
+
+void SdlDevice::waitForNextFrame() {
+    const Clock::time_point now = Clock::now();
+    if (now - nextFrame_ > frameResync) {
+        nextFrame_ = now;
+    } else if (now < nextFrame_) {
+        std::this_thread::sleep_until(nextFrame_);
+    }
+    nextFrame_ += framePeriod;
+}
+
+void SdlDevice::idle() { std::this_thread::sleep_for(idlePause); }
 
 std::int32_t SdlDevice::hundredthsSinceMidnight() {
     timespec now{};

@@ -41,6 +41,8 @@ public:
     void waitForKeyPress() override;
     std::int32_t hundredthsSinceMidnight() override;
     void playLimitTone() override;
+    void waitForNextFrame() override;
+    void idle() override;
 
     // Pushes what changed to the window now.
     void present();
@@ -80,6 +82,7 @@ private:
         KeyText fallback;
     } pending_;
 
+    Clock::time_point nextFrame_{};
     Clock::time_point nextPump_{};
     Clock::time_point lastPresent_{};
 };

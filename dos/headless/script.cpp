@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include "script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "errors.h"
+#include "png_writer.h"
+
+namespace zeltravdos::headless {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) {
+        // A "#" word starts a comment, except as the name of a key.
+        if (w[0] == '#' && !(out.size() == 1 && out[0] == "key")) break;
+        out.push_back(w);
+    }
+    return out;
+}
+
+KeyText keyNamed(const std::string& name, int line) {
+    static const struct {
+        const char* name;
+        std::string_view text;
+    } named[] = {{"Esc", keyEsc},   {"Enter", keyEnter}, {"Space", " "},     {"F1", keyF1},    {"F2", keyF2},
+                 {"Left", keyLeft}, {"Right", keyRight}, {"Up", keyUp},       {"Down", keyDown}};
+    for (const auto& n : named) {
+        if (name == n.name) return KeyText(n.text);
+    }
+    if (name.size() == 1 && name[0] > ' ' && name[0] < 0x7F) return name;
+    throw ScriptError(line, "unknown key \"" + name + "\"");
+}
+
+}  // namespace
+
+std::vector<Command> parseScript(std::istream& in) {
+    std::vector<Command> script;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        const std::vector<std::string> w = words(text);
+        if (w.empty()) continue;
+        const std::string& verb = w[0];
+        auto argument = [&](const char* what) -> const std::string& {
+            if (w.size() != 2) throw ScriptError(line, verb + " needs " + what);
+            return w[1];
+        };
+        Command c;
+        c.line = line;
+        if (verb == "polls") {
+            const std::string& n = argument("a number of polls");
+            const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), c.polls);
+            if (error != std::errc() || end != n.data() + n.size() || c.polls < 1) {
+                throw ScriptError(line, "bad number of polls \"" + n + "\"");
+            }
+            c.kind = Command::Kind::polls;
+        } else if (verb == "key") {
+            c.key = keyNamed(argument("a key name"), line);
+            c.kind = Command::Kind::key;
+        } else if (verb == "press") {
+            if (w.size() != 1) throw ScriptError(line, "press takes nothing");
+            c.kind = Command::Kind::press;
+        } else if (verb == "clock") {
+            const std::string& s = argument("seconds after midnight");
+            double seconds = 0;
+            const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), seconds);
+            if (error != std::errc() || end != s.data() + s.size() || !(seconds >= 0 && seconds < 86400)) {
+                throw ScriptError(line, "bad time of day \"" + s + "\"");
+            }
+            c.ticks = std::llround(seconds * HeadlessDevice::ticksPerSecond) % HeadlessDevice::ticksPerDay;
+            c.kind = Command::Kind::clock;
+        } else if (verb == "shot") {
+            c.file = argument("a file name");
+            c.kind = Command::Kind::shot;
+        } else {
+            throw ScriptError(line, "unknown command \"" + verb + "\"");
+        }
+        script.push_back(std::move(c));
+    }
+    return script;
+}
+
+Runner::Runner(std::vector<Command> script) : script_(std::move(script)) {
+    device_.onPoll = [this] { beforePoll(); };
+    device_.onWait = [this] { duringWait(); };
+}
+
+void Runner::execute(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::polls: granted_ = c.polls; break;
+        case Command::Kind::key: device_.press(c.key); break;
+        case Command::Kind::press: device_.press(); break;
+        case Command::Kind::clock: device_.setClock(c.ticks); break;
+        case Command::Kind::shot:
+            try {
+                writePng(services_.canvas(), c.file);
+            } catch (const std::runtime_error& e) {
+                throw ScriptError(c.line, e.what());
+            }
+            break;
+    }
+}
+
+void Runner::beforePoll() {
+    while (granted_ == 0) {
+        if (next_ == script_.size()) throw EndOfScript{};
+        execute(script_[next_++]);
+    }
+    --granted_;
+}
+
+void Runner::duringWait() {
+    granted_ = 0;  // polls granted before the wait are dropped
+    if (next_ == script_.size()) throw EndOfScript{};
+    const Command& c = script_[next_++];
+    if (c.kind == Command::Kind::polls) throw ScriptError(c.line, "polls while the program waits for a key");
+    execute(c);
+}
+
+Outcome Runner::run() {
+    Outcome outcome;
+    try {
+        program_.run();
+    } catch (const EndOfScript&) {
+    } catch (const ProgramEnd&) {
+        outcome.ended = true;
+    }
+    outcome.polls = device_.polls();
+    outcome.beeps = device_.beeps();
+    return outcome;
+}
+
+}  // namespace zeltravdos::headless

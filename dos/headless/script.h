@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "headless_device.h"
+#include "key_text.h"
+#include "program.h"
+#include "services.h"
+
+namespace zeltravdos::headless {
+
+// A script line that cannot be run; `line` counts from 1.
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+struct Command {
+    enum class Kind { polls, key, press, clock, shot } kind = Kind::press;
+    int line = 0;
+    std::int64_t polls = 0;  // polls
+    KeyText key;             // key
+    std::int64_t ticks = 0;  // clock, in HeadlessDevice ticks after midnight
+    std::string file;        // shot
+};
+
+// Reads a whole script; throws ScriptError at the first bad line.
+std::vector<Command> parseScript(std::istream& in);
+
+struct Outcome {
+    bool ended = false;  // the program ended by itself
+    std::int64_t polls = 0;
+    std::int64_t beeps = 0;
+};
+
+// Runs the program on a headless device inside its own key polls and waits:
+// a poll runs commands until `polls N` grants it, each poll uses one grant;
+// a wait runs commands until `key` or `press`. At the end of the script the
+// program is stopped. `device` and `services` may be read afterwards.
+class Runner {
+public:
+    explicit Runner(std::vector<Command> script);
+
+    Outcome run();
+    const HeadlessDevice& device() const { return device_; }
+    const Services& services() const { return services_; }
+    const Program& program() const { return program_; }
+
+private:
+    struct EndOfScript {};
+    void beforePoll();
+    void duringWait();
+    void execute(const Command& c);
+
+    std::vector<Command> script_;
+    std::size_t next_ = 0;
+    std::int64_t granted_ = 0;
+    HeadlessDevice device_;
+    Services services_{device_};
+    Program program_{services_};
+};
+
+}  // namespace zeltravdos::headless

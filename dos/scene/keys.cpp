@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The command keys of the running animation, and step mode. Limits are
+// compared with the stored single-precision values; steps are never
+// snapped back, so repeated presses keep their rounding residues.
+#include <string>
+
+#include "numeric.h"
+#include "program.h"
+
+namespace zeltravdos {
+
+namespace {
+const std::string stepMessage = "zelfde toets = STEP, andere = doorgaan" + std::string(37, ' ');
+}  // namespace
+
+void Program::handleKey() {
+    if (key.empty()) return;
+    auto store = [](double v) { return static_cast<float>(v); };
+    if (key == "+") {
+        if (beta < 0.9f) {
+            beta = store(double(beta) + 0.05f);
+            recomputeGamma();
+        }
+    } else if (key == "-") {
+        if (beta > -0.9f) {
+            beta = store(double(beta) + -0.05f);
+            recomputeGamma();
+        }
+    } else if (key == "*") {
+        if (slowLite < 10000) {
+            slowLite = store(double(slowLite) * 1.5f);
+        } else {
+            s_.playLimitTone();
+        }
+    } else if (key == "/") {
+        if (slowLite > 10) {
+            slowLite = store(double(slowLite) / 1.5f);
+        } else {
+            s_.playLimitTone();
+        }
+    } else if (key == " ") {
+        viewFromMoving = !viewFromMoving;
+    } else if (key == keyLeft) {
+        yArgDeg = store(truncatedMod(roundToLong(double(yArgDeg) - yArgStep), 360));
+        recomputeYProjection();
+    } else if (key == keyRight) {
+        yArgDeg = store(truncatedMod(roundToLong(double(yArgDeg) + yArgStep), 360));
+        recomputeYProjection();
+    } else if (key == keyUp) {
+        if (yMod < 1.2f) yMod = store(double(yMod) * 1.1f);
+        recomputeYProjection();
+    } else if (key == keyDown) {
+        if (yMod > 0.1f) yMod = store(double(yMod) / 1.1f);
+        recomputeYProjection();
+    } else if (key == keyEnter) {
+        showLorentz = !showLorentz;
+    } else if (key == "0") {
+        view3D = !view3D;
+    } else if (key == ".") {
+        tracing = !tracing;
+    } else if (key == keyEsc) {
+        s_.endProgram();
+    } else if (key == keyF1) {
+        showControlsScreen();
+        return;
+    } else {
+        // Step mode: the first other key pauses, the same key steps, a different one runs on.
+        if (stepKey.empty()) {
+            stepKey = key;
+            s_.moveCursor(1, 1);
+            s_.printText(stepMessage, true);  // in the colour the time-range label left
+        } else if (stepKey != key) {
+            stepKey.clear();
+        }
+        return;
+    }
+    s_.clearScreen();
+}
+
+}  // namespace zeltravdos

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include "program.h"
+
+#include <cmath>
+
+#include "numeric.h"
+
+namespace zeltravdos {
+
+void Program::run() {
+    startUp();
+    for (;;) {
+        printStatusRows();
+        drawStaticScene();
+        drawCutCurve();
+        drawCutPlane();
+        printTimeRange();
+        runTimeLoop();
+        chooseTraceColour();
+    }
+}
+
+void Program::startUp() {
+    pi = static_cast<float>(4 * std::atan(1.0));
+    yArgStep = 3;
+    yArgDeg = -60;
+    yMod = static_cast<float>(1 / std::pow(double(1.1f), 8));
+    recomputeYProjection();
+    beta = 0;
+    recomputeGamma();
+    unitLength = 95;
+    rayAngleStep = 10;
+    slowLite = 1000;
+    rayIndexMax = 360 / rayAngleStep;
+    const auto rays = static_cast<std::size_t>(roundToInteger(rayIndexMax)) + 1;
+    ringX.assign(rays, 0);
+    ringY.assign(rays, 0);
+    ringT.assign(rays, 0);
+    rayU.assign(rays, 0);
+    rayV.assign(rays, 0);
+    viewText = {"xyt", "xy "};
+    lorentzText = {"Off", "On "};
+    frameText = {"ruststelsel", "bew.stelsel"};
+    traceText = {"Off", "On "};
+    s_.openGraphicsScreen();
+    windowScale = 100 * unitLength / 95;
+    // 2.66666, a single-precision constant, not 8/3.
+    const auto halfWidth = static_cast<float>(double(2.66666f) * windowScale);
+    s_.setWorldWindow(-halfWidth, -2 * windowScale, halfWidth, 2 * windowScale);
+    key = keyF1;
+    showLegendScreen();
+    showControlsScreen();
+    key.clear();
+}
+
+void Program::recomputeGamma() { gamma = static_cast<float>(1 / std::sqrt(1 - double(beta) * beta)); }
+
+void Program::recomputeYProjection() {
+    const double angle = double(yArgDeg) * pi / 180;
+    yU = static_cast<float>(yMod * std::cos(angle));
+    yV = static_cast<float>(yMod * std::sin(angle));
+}
+
+int Program::traceColourIndex() const { return roundToInteger(traceColour); }
+
+}  // namespace zeltravdos
