@@ -54,7 +54,7 @@ std::vector<Command> parseScript(std::istream& in) {
         if (verb == "polls") {
             const std::string& n = argument("a number of polls");
             const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), c.polls);
-            if (error != std::errc() || end != n.data() + n.size() || c.polls < 1) {
+            if (error != std::errc() || end != n.data() + n.size() || c.polls < 0) {
                 throw ScriptError(line, "bad number of polls \"" + n + "\"");
             }
             c.kind = Command::Kind::polls;
