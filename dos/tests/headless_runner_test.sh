@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The zeltrav authors
+#
+# The headless runner as a command: summary lines, exit codes, error lines,
+# and shots in the exact palette colours.  Usage: headless_runner_test.sh RUNNER
+set -uo pipefail
+runner=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# expect NAME SCRIPT EXIT STDOUT STDERR: runs SCRIPT from standard input.
+expect() {
+    local out err rc
+    out=$(printf '%b' "$2" | "$runner" 2>"$work/err")
+    rc=$?
+    err=$(cat "$work/err")
+    [ "$rc" = "$3" ] || fail "$1: exit code $rc, expected $3"
+    [ "$out" = "$4" ] || fail "$1: stdout \"$out\", expected \"$4\""
+    [ "$err" = "$5" ] || fail "$1: stderr \"$err\", expected \"$5\""
+}
+
+start='key F1\npolls 1\nkey F1\npolls 1\n'
+expect "end of script on the legend page" 'key a\npolls 3\n' 0 "polls 3 beeps 0" ""
+expect "Esc on the legend page" '# a comment\n\nkey Esc   # ends it\npolls 1\n' 0 "ended polls 1 beeps 0" ""
+expect "Esc on the controls page" 'key F1\npolls 1\nkey Esc\npolls 1\n' 0 "ended polls 2 beeps 0" ""
+expect "Esc in the animation" "${start}polls 99\nkey Esc\npolls 1\n" 0 "ended polls 102 beeps 0" ""
+expect "beeps at the slow limit" "${start}key /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\n" \
+    0 "polls 16 beeps 2" ""
+expect "unknown command" 'key F1\n\nfly 3\n' 2 "" 'zeltravdos-headless: line 3: unknown command "fly"'
+expect "bad number" 'polls -2\n' 2 "" 'zeltravdos-headless: line 1: bad number of polls "-2"'
+expect "bad number" 'polls 1x\n' 2 "" 'zeltravdos-headless: line 1: bad number of polls "1x"'
+expect "unknown key" 'key Tab\n' 2 "" 'zeltravdos-headless: line 1: unknown key "Tab"'
+expect "bad clock" 'clock 86400\n' 2 "" 'zeltravdos-headless: line 1: bad time of day "86400"'
+expect "polls during a wait" "${start}key a\npolls 1\npolls 5\n" 2 "" 'zeltravdos-headless: line 7: polls while the program waits for a key'
+expect "unwritable shot" "${start}shot $work/no/such/dir/a.png\n" 2 "" \
+    "zeltravdos-headless: line 5: cannot write $work/no/such/dir/a.png: No such file or directory"
+[ -e "$work/no" ] && fail "a half-written shot was left"
+
+# A script file as the argument, and a shot of the first frame.
+printf "${start}shot $work/first.png\n" >"$work/script"
+out=$("$runner" "$work/script") || fail "script file: exit code $?"
+[ "$out" = "polls 2 beeps 0" ] || fail "script file: stdout \"$out\""
+[ "$(identify -format '%w %h' "$work/first.png")" = "640 480" ] || fail "shot is not 640x480"
+pixel() { convert "$work/first.png" -format "%[pixel:p{$1,$2}]" info:; }
+# The centre dot on the emission event (0, -95) is white, the t' world line
+# through the origin cyan, and an empty cell black, in the palette's RGB values.
+[ "$(pixel 320 353)" = "srgb(255,255,255)" ] || fail "centre dot is $(pixel 320 353)"
+[ "$(pixel 320 240)" = "srgb(0,170,170)" ] || fail "origin is $(pixel 320 240)"
+[ "$(pixel 4 470)" = "srgb(0,0,0)" ] || fail "an empty cell is $(pixel 4 470)"
+[ "$(pixel 433 200)" = "srgb(85,85,85)" ] || fail "the world line of x' = 1 is $(pixel 433 200)"
+
+"$runner" "$work/missing" 2>"$work/err"
+rc=$?
+[ "$rc" = 2 ] || fail "missing script: exit code $rc"
+grep -q "^zeltravdos-headless: cannot read $work/missing\$" "$work/err" || fail "missing script: $(cat "$work/err")"
+
+[ "$failures" = 0 ] && echo PASS
+exit "$failures"
