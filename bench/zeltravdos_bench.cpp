@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "headless_device.h"
+#include "program.h"
 #include "sdl_device.h"
 #include "services.h"
 
@@ -138,6 +139,69 @@ void SdlPresentOfFrameChanges(benchmark::State& state) {
     }
 }
 BENCHMARK(SdlPresentOfFrameChanges)->Unit(benchmark::kMicrosecond);
+
+// One whole cycle of the program at the start settings (2000 frames), on
+// the headless device, which has no frame period.
+void HeadlessDefaultCycle(benchmark::State& state) {
+    HeadlessDevice device;
+    Services s(device);
+    Program p(s);
+    device.onPoll = [&] { device.press(KeyText(keyF1)); };  // leave both start pages
+    p.startUp();
+    device.onPoll = nullptr;
+    int frames = 0;
+    for (auto _ : state) {
+        const std::int64_t before = device.polls();
+        p.printStatusRows();
+        p.drawStaticScene();
+        p.drawCutCurve();
+        p.drawCutPlane();
+        p.printTimeRange();
+        p.runTimeLoop();
+        p.chooseTraceColour();
+        frames = int(device.polls() - before);
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(HeadlessDefaultCycle)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first picture in the window: SDL and the window
+// opened, the world window set, a page of text drawn and presented.
+void SdlStartToFirstPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        auto device = openSdl(state);
+        if (!device) return;
+        Services s(*device);
+        s.openGraphicsScreen();
+        setProgramWindow(s);
+        for (int row = 3; row <= 25; ++row) {
+            s.moveCursor(row, 1);
+            s.printText("Bewegende lichtklokken als stralen in 2D-ruimte en kegels in 3D-ruimtetijd", true);
+        }
+        device->present();
+        state.PauseTiming();
+        device.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SdlStartToFirstPicture)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// 2000 paced frames of the default cycle's work: 4.0 s of wall time whatever
+// the machine, with the processor mostly asleep.
+void SdlPacedDefaultCycle(benchmark::State& state) {
+    auto device = openSdl(state);
+    if (!device) return;
+    Services s(*device);
+    s.openGraphicsScreen();
+    setProgramWindow(s);
+    for (auto _ : state) {
+        for (int k = 0; k < 2000; ++k) {
+            s.waitForNextFrame();
+            frame(s, k);
+        }
+    }
+}
+BENCHMARK(SdlPacedDefaultCycle)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 }  // namespace
 

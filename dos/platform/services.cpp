@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,10 +20,15 @@ namespace {
 // Far enough off the screen to be harmless, near enough for 64-bit line arithmetic.
 constexpr double pixelLimit = 1e9;
 
+// Nearest integer, halves to even (the default rounding mode).
 int pixelCoordinate(double v) {
     if (!(v > -pixelLimit)) return static_cast<int>(-pixelLimit);  // NaN lands here too
     if (v > pixelLimit) return static_cast<int>(pixelLimit);
-    return static_cast<int>(std::nearbyint(v));  // default rounding mode: halves to even
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(v));  // one instruction; nearbyint is a library call
+#else
+    return static_cast<int>(std::nearbyint(v));
+#endif
 }
 
 // Lines longer than this are cut to the screen's surroundings before they are
@@ -121,6 +129,28 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
     const int sy = a.y < b.y ? 1 : -1;
     std::int64_t err = dx + dy;
     int x = a.x, y = a.y;
+    if (Canvas::contains(a.x, a.y) && Canvas::contains(b.x, b.y)) {
+        // All on the screen: the same pixels, without a test for each.
+        std::uint8_t* p = canvas_.mutableRow(a.y) + a.x;
+        const std::ptrdiff_t rowStep = sy * std::ptrdiff_t{screenWidth};
+        for (;;) {
+            *p = colour;
+            if (x == b.x && y == b.y) break;
+            const std::int64_t e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+                p += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+                p += rowStep;
+            }
+        }
+        canvas_.markDirty({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+        return;
+    }
     for (;;) {
         if (Canvas::contains(x, y)) canvas_.set(x, y, colour);
         if (x == b.x && y == b.y) break;

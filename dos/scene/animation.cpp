@@ -68,28 +68,33 @@ void Program::runTimeLoop() {
     while (time <= timeEnd) {
         s_.waitForNextFrame();
         const double t = time;
+        const double outbound = (t + T) / T, returning = (T - t) / T;
         const int trace = traceColourIndex();
         for (int i = 0; i <= last; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const double xi = ringX[k], yi = ringY[k], ti = ringT[k];
             float x, y, h;
+            // s: the share of the ray's way from the emission event to its mirror
+            // (outbound) or from its mirror to the return event (returning).
             if (!viewFromMoving) {  // one rest-frame time for all rays
                 if (ti > t) {
-                    x = static_cast<float>(-X + (t + T) * (xi + X) / (ti + T));
-                    y = static_cast<float>((t + T) * yi / (ti + T));
+                    const double s = (t + T) / (ti + T);
+                    x = static_cast<float>(-X + s * (xi + X));
+                    y = static_cast<float>(s * yi);
                 } else {
-                    x = static_cast<float>(X + (T - t) * (xi - X) / (T - ti));
-                    y = static_cast<float>((T - t) * yi / (T - ti));
+                    const double s = (T - t) / (T - ti);
+                    x = static_cast<float>(X + s * (xi - X));
+                    y = static_cast<float>(s * yi);
                 }
                 h = view3D ? time : 0.0f;
-            } else if (t < 0) {  // one moving-frame time: every ray at the same fraction of its path
-                x = static_cast<float>(-X + (t + T) * (xi + X) / T);
-                y = static_cast<float>((t + T) * yi / T);
-                h = view3D ? static_cast<float>(-T + (t + T) * (ti + T) / T) : 0.0f;
+            } else if (t < 0) {  // one moving-frame time: every ray at the same share of its way
+                x = static_cast<float>(-X + outbound * (xi + X));
+                y = static_cast<float>(outbound * yi);
+                h = view3D ? static_cast<float>(-T + outbound * (ti + T)) : 0.0f;
             } else {
-                x = static_cast<float>(X + (T - t) * (xi - X) / T);
-                y = static_cast<float>((T - t) * yi / T);
-                h = view3D ? static_cast<float>(T + (T - t) * (ti - T) / T) : 0.0f;
+                x = static_cast<float>(X + returning * (xi - X));
+                y = static_cast<float>(returning * yi);
+                h = view3D ? static_cast<float>(T + returning * (ti - T)) : 0.0f;
             }
             s_.plotPoint(rayU[k], rayV[k], trace);
             rayU[k] = static_cast<float>(double(y) * yU + x);
