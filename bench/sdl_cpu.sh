@@ -16,15 +16,20 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+export DISPLAY=":$(cat "$work/display")"
+# Xvfb now and then resets a connection made right after another one closed:
+# X clients of the test try again.
+xdo() { for _ in 1 2 3 4 5; do xdotool "$@" && return 0; sleep 0.05; done; return 1; }
+find_window() { for _ in 1 2 3 4 5; do timeout 10 xdotool search --sync --name '^zeltravdos$' | head -n 1 && return 0; sleep 0.05; done; }
+export SDL_AUDIODRIVER=dummy
 
 started=$(date +%s.%N)
 "$program" &
 app=$!
 pids+=($app)
-wid=$(timeout 10 xdotool search --sync --name '^zeltravdos$' | head -n 1)
+wid=$(find_window)
 echo "window after $(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f", b - a }') s (process start included)"
-xdotool windowfocus --sync "$wid"
+xdo windowfocus --sync "$wid"
 
 ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
 measure() {  # LABEL
@@ -37,9 +42,9 @@ measure() {  # LABEL
         'BEGIN { printf "%s: %.1f %% of one core\n", label, (b - a) * 100 / hz / s }'
 }
 measure "legend page waiting"
-xdotool key F1
+xdo key F1
 sleep 0.3
-xdotool key F1
+xdo key F1
 measure "animation at the start settings"
-xdotool key Escape
+xdo key Escape
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done

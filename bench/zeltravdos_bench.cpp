@@ -47,36 +47,45 @@ void frame(Services& s, int k) {
     benchmark::DoNotOptimize(s.pollKey());
 }
 
-void HeadlessPlotPoint(benchmark::State& state) {
-    HeadlessDevice device;
-    Services s(device);
-    s.openGraphicsScreen();
-    setProgramWindow(s);
+void plotPoints(benchmark::State& state, Services& s, SdlDevice*) {
     float x = 0;
     for (auto _ : state) {
         s.plotPoint(x, 10.0f, 12);
         x = x > 200 ? -200 : x + 0.7f;
     }
 }
-BENCHMARK(HeadlessPlotPoint);
 
-void HeadlessPollKey(benchmark::State& state) {
-    HeadlessDevice device;
-    Services s(device);
-    s.openGraphicsScreen();
+// On the SDL device, presents fall due every 16 ms and are part of the figure.
+void pollKeys(benchmark::State& state, Services& s, SdlDevice*) {
     for (auto _ : state) benchmark::DoNotOptimize(s.pollKey());
 }
-BENCHMARK(HeadlessPollKey);
 
-void HeadlessFrame(benchmark::State& state) {
+void frames(benchmark::State& state, Services& s, SdlDevice*) {
+    int k = 0;
+    for (auto _ : state) frame(s, k++);
+}
+
+// One present of what a display refresh collects: 8 frames at 2 ms each.
+void presentOfFrameChanges(benchmark::State& state, Services& s, SdlDevice* device) {
+    device->present();
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int f = 0; f < 8; ++f) frame(s, k++);
+        state.ResumeTiming();
+        device->present();
+    }
+}
+
+using Loop = void (*)(benchmark::State&, Services&, SdlDevice*);
+
+void Headless(benchmark::State& state, Loop loop) {
     HeadlessDevice device;
     Services s(device);
     s.openGraphicsScreen();
     setProgramWindow(s);
-    int k = 0;
-    for (auto _ : state) frame(s, k++);
+    loop(state, s, nullptr);
 }
-BENCHMARK(HeadlessFrame);
 
 std::unique_ptr<SdlDevice> openSdl(benchmark::State& state) {
     try {
@@ -87,58 +96,22 @@ std::unique_ptr<SdlDevice> openSdl(benchmark::State& state) {
     }
 }
 
-void SdlPlotPoint(benchmark::State& state) {
+void Sdl(benchmark::State& state, Loop loop) {
     auto device = openSdl(state);
     if (!device) return;
     Services s(*device);
     s.openGraphicsScreen();
     setProgramWindow(s);
-    float x = 0;
-    for (auto _ : state) {
-        s.plotPoint(x, 10.0f, 12);
-        x = x > 200 ? -200 : x + 0.7f;
-    }
+    loop(state, s, device.get());
 }
-BENCHMARK(SdlPlotPoint);
 
-// Presents fall due every 16 ms and are part of these figures.
-void SdlPollKey(benchmark::State& state) {
-    auto device = openSdl(state);
-    if (!device) return;
-    Services s(*device);
-    s.openGraphicsScreen();
-    for (auto _ : state) benchmark::DoNotOptimize(s.pollKey());
-}
-BENCHMARK(SdlPollKey);
-
-void SdlFrame(benchmark::State& state) {
-    auto device = openSdl(state);
-    if (!device) return;
-    Services s(*device);
-    s.openGraphicsScreen();
-    setProgramWindow(s);
-    int k = 0;
-    for (auto _ : state) frame(s, k++);
-}
-BENCHMARK(SdlFrame);
-
-// One present of what a display refresh collects: 8 frames at 2 ms each.
-void SdlPresentOfFrameChanges(benchmark::State& state) {
-    auto device = openSdl(state);
-    if (!device) return;
-    Services s(*device);
-    s.openGraphicsScreen();
-    setProgramWindow(s);
-    device->present();
-    int k = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (int f = 0; f < 8; ++f) frame(s, k++);
-        state.ResumeTiming();
-        device->present();
-    }
-}
-BENCHMARK(SdlPresentOfFrameChanges)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Headless, PlotPoint, plotPoints);
+BENCHMARK_CAPTURE(Headless, PollKey, pollKeys);
+BENCHMARK_CAPTURE(Headless, Frame, frames);
+BENCHMARK_CAPTURE(Sdl, PlotPoint, plotPoints);
+BENCHMARK_CAPTURE(Sdl, PollKey, pollKeys);
+BENCHMARK_CAPTURE(Sdl, Frame, frames);
+BENCHMARK_CAPTURE(Sdl, PresentOfFrameChanges, presentOfFrameChanges)->Unit(benchmark::kMicrosecond);
 
 // One whole cycle of the program at the start settings (2000 frames), on
 // the headless device, which has no frame period.

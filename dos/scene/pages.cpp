@@ -18,6 +18,15 @@ constexpr double secondsPerDay = 86400;
 
 }  // namespace
 
+void Program::printCredits() {
+    s_.moveCursor(24, 20);
+    s_.setTextColour(15);
+    s_.printText("CREDITS:", true);
+    s_.moveCursor(25, 20);
+    s_.setTextColour(12);
+    s_.printText(credits, true);
+}
+
 void Program::showLegendScreen() {
     s_.clearScreen();
     s_.moveCursor(3, 20);
@@ -49,12 +58,7 @@ void Program::showLegendScreen() {
     s_.printText("    ------         Lorentzvervormingen (lengte, tijd) indien getoond", true);
     s_.setTextColour(15);
     s_.printText("", true);
-    s_.moveCursor(24, 20);
-    s_.setTextColour(15);
-    s_.printText("CREDITS:", true);
-    s_.moveCursor(25, 20);
-    s_.setTextColour(12);
-    s_.printText(credits, true);
+    printCredits();
     waitForContinueKey();
 }
 
@@ -87,12 +91,7 @@ void Program::showControlsScreen() {
          }) {
         s_.printText(line, true);
     }
-    s_.moveCursor(24, 20);
-    s_.setTextColour(15);
-    s_.printText("CREDITS:", true);
-    s_.moveCursor(25, 20);
-    s_.setTextColour(12);
-    s_.printText(credits, true);
+    printCredits();
     waitForContinueKey();
 }
 

@@ -107,6 +107,7 @@ public:
 
 private:
     void marker(float x, float y, int colour);
+    void printCredits();
     int traceColourIndex() const;
 
     Services& s_;

@@ -16,10 +16,22 @@ struct Line {
     int colour;
 };
 
+class PageTest : public ProgramTest {
+protected:
+    template <std::size_t N>
+    void expectPage(const Line (&lines)[N], std::initializer_list<int> emptyRows) {
+        for (const Line& l : lines) {
+            EXPECT_EQ(text(l.row, l.column, int(l.text.size())), l.text) << "row " << l.row;
+            EXPECT_EQ(runColour(l.row, l.column, int(l.text.size())), l.colour) << "row " << l.row << " col " << l.column;
+        }
+        for (const int row : emptyRows) EXPECT_EQ(runColour(row, 1, 80), 0) << "row " << row << " is not empty";
+    }
+};
+
 const std::string credits = "zeltrav-team 2026: heruitgave voor klas en thuis";
 const std::string prompt = "-> toets F1 = verdergaan, ESC = END";
 
-TEST_F(ProgramTest, LegendPage) {
+TEST_F(PageTest, LegendPage) {
     run("");  // the page is drawn and its prompt polls
     const Line lines[] = {
         {3, 20, "RELATIVITEIT :  zeltrav 2D/3D ", 15},
@@ -39,17 +51,11 @@ TEST_F(ProgramTest, LegendPage) {
         {25, 20, credits, 12},
         {27, 17, prompt, 11},
     };
-    for (const Line& l : lines) {
-        EXPECT_EQ(text(l.row, l.column, int(l.text.size())), l.text) << "row " << l.row;
-        EXPECT_EQ(runColour(l.row, l.column, int(l.text.size())), l.colour) << "row " << l.row << " col " << l.column;
-    }
-    for (const int row : {1, 2, 5, 12, 13, 18, 23, 26, 28, 29, 30}) {
-        EXPECT_EQ(runColour(row, 1, 80), 0) << "row " << row << " is not empty";
-    }
+    expectPage(lines, {1, 2, 5, 12, 13, 18, 23, 26, 28, 29, 30});
     EXPECT_EQ(runColour(8, 14 + 27, 40), 0);
 }
 
-TEST_F(ProgramTest, ControlsPage) {
+TEST_F(PageTest, ControlsPage) {
     run("key F1\npolls 1\n");
     const Line lines[] = {
         {3, 20, "RELATIVITEIT :  zeltrav 2D/3D ", 15},
@@ -73,13 +79,7 @@ TEST_F(ProgramTest, ControlsPage) {
         {25, 20, credits, 12},
         {27, 17, prompt, 11},
     };
-    for (const Line& l : lines) {
-        EXPECT_EQ(text(l.row, l.column, int(l.text.size())), l.text) << "row " << l.row;
-        EXPECT_EQ(runColour(l.row, l.column, int(l.text.size())), l.colour) << "row " << l.row;
-    }
-    for (const int row : {1, 2, 5, 21, 22, 23, 26, 28, 29, 30}) {
-        EXPECT_EQ(runColour(row, 1, 80), 0) << "row " << row << " is not empty";
-    }
+    expectPage(lines, {1, 2, 5, 21, 22, 23, 26, 28, 29, 30});
 }
 
 struct BlinkCase {

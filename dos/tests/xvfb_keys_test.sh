@@ -23,6 +23,11 @@ pids+=($!)
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
+# Xvfb now and then resets a connection made right after another one closed:
+# X clients of the test try again.
+xdo() { for _ in 1 2 3 4 5; do xdotool "$@" && return 0; sleep 0.05; done; return 1; }
+grab() { for _ in 1 2 3 4 5; do import "$@" && return 0; sleep 0.05; done; return 1; }
+find_window() { for _ in 1 2 3 4 5; do timeout 10 xdotool search --sync --name '^zeltravdos$' | head -n 1 && return 0; sleep 0.05; done; }
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
@@ -37,27 +42,27 @@ start() {  # NAME: starts keyecho, returns once its window has focus
     app=$!
     pids+=($app)
     await "$work/$1.out" '^ready$'
-    wid=$(timeout 10 xdotool search --sync --name '^zeltravdos$' | head -n 1)
+    wid=$(find_window)
     [ -n "$wid" ] || fail "no window titled zeltravdos"
-    xdotool windowfocus --sync "$wid"
+    xdo windowfocus --sync "$wid"
 }
 
 # 1. Key texts, without a window manager.
 start keys
-geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+geometry=$(xdo getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1280x960 ] || fail "window is $geometry, expected 1280x960 (scale 2 on 1920x1080)"
 # The window shows the canvas doubled, nearest neighbour, to the pixel.
 sleep 0.3
-import -window "$wid" png:"$work/window.png"
+grab -window "$wid" png:"$work/window.png"
 convert "$work/keys.png" -scale 200% png:"$work/expected.png"
 differing=$(compare -metric AE "$work/window.png" "$work/expected.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "the window differs from the canvas in $differing pixels"
-xdotool key --delay 40 plus KP_Add asterisk KP_Multiply slash KP_Divide minus KP_Subtract period 0 space a \
+xdo key --delay 40 plus KP_Add asterisk KP_Multiply slash KP_Divide minus KP_Subtract period 0 space a \
     Return KP_Enter F1 Left Right Up Down
-xdotool key --delay 40 shift
-xdotool key --delay 40 alt+Return  # the window's full-screen toggle: no key text
-xdotool key --delay 40 alt+Return
-xdotool key --delay 40 Escape
+xdo key --delay 40 shift
+xdo key --delay 40 alt+Return  # the window's full-screen toggle: no key text
+xdo key --delay 40 alt+Return
+xdo key --delay 40 Escape
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
 wait "$app" || fail "keyecho ended with exit code $?"
 expected="key 2b
@@ -91,9 +96,9 @@ openbox >"$work/openbox.out" 2>&1 &
 pids+=($!)
 sleep 0.5
 start close
-xdotool key --delay 40 a
+xdo key --delay 40 a
 await "$work/close.out" '^key 61$'
-xdotool key alt+F4
+xdo key alt+F4
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
 wait "$app" || fail "closing the window ended keyecho with exit code $?"
 grep -q '^closed$' "$work/close.out" || fail "keyecho did not see the window close"

@@ -26,6 +26,8 @@ constexpr auto framePeriod = 2ms;
 // instead of rushing to catch up.
 constexpr auto frameResync = 50ms;
 constexpr auto idlePause = 1ms;
+constexpr int videoAttempts = 5;
+constexpr auto videoRetryPause = 20ms;
 // Keys typed while the program is busy; a PC's keyboard buffer holds 15.
 constexpr std::size_t keyQueueLimit = 15;
 
@@ -44,10 +46,15 @@ SdlDevice::SdlDevice() {
     // The window surface, not a renderer: a software renderer's present
     // copies the whole window, while the surface takes just the changed rectangle.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    try {
-        video_.emplace(SDL_INIT_VIDEO);
-    } catch (const sdl::Error& e) {
-        throw NoDisplay(e.what());
+    // An X server may reset a connection that arrives right after another
+    // one closed (seen with Xvfb): a few quick retries before giving up.
+    for (int attempt = 1; !video_; ++attempt) {
+        try {
+            video_.emplace(SDL_INIT_VIDEO);
+        } catch (const sdl::Error& e) {
+            if (attempt == videoAttempts) throw NoDisplay(e.what());
+            std::this_thread::sleep_for(videoRetryPause);
+        }
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (requested == nullptr && (driver == "offscreen" || driver == "dummy")) {
