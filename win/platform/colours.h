@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <QColor>
+
+namespace zeltrav4 {
+
+// The Windows 16-colour palette: 0 black, 2 green (0,128,0), 3 cyan
+// (0,128,128), 4 red (128,0,0), 5 magenta (128,0,128), 7 light grey
+// (192,192,192), 8 grey (128,128,128), and so on.
+QRgb paletteColour(int number);
+
+// Windows system colours by index, as this desktop shows them.
+enum class SystemColour { menu = 4, windowFrame = 6, highlightText = 14 };
+QColor systemColour(SystemColour which);
+
+}  // namespace zeltrav4

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+namespace zeltrav4 {
+
+// Whether Qt will find a display: Qt aborts when its X11 platform cannot
+// connect, so the program asks first. Other platforms chosen through
+// QT_QPA_PLATFORM (offscreen for tests) are left to Qt.
+bool displayReachable();
+
+}  // namespace zeltrav4

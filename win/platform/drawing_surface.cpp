@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include "drawing_surface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "twips.h"
+
+namespace zeltrav4 {
+
+namespace {
+
+constexpr int refreshMilliseconds = 16;  // one refresh of a 60 Hz display
+constexpr double pixelLimit = 1e8;       // far enough off the surface
+
+int pixelIndex(double v) {
+    if (!(v > -pixelLimit)) return int(-pixelLimit);  // NaN too
+    if (v > pixelLimit) return int(pixelLimit);
+    return int(std::floor(v));
+}
+
+}  // namespace
+
+DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
+    flushTimer_.setSingleShot(true);
+    flushTimer_.setInterval(refreshMilliseconds);
+    connect(&flushTimer_, &QTimer::timeout, this, &DrawingSurface::flush);
+}
+
+void DrawingSurface::setWorld(double left, double top, double right, double bottom) {
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
+    world_ = true;
+}
+
+void DrawingSurface::resetWorld() { world_ = false; }
+
+double DrawingSurface::scaleX() const {
+    if (world_) return image_.width() / (right_ - left_);
+    return devicePixelRatioF() / twipsPerPixelX(this);
+}
+
+double DrawingSurface::scaleY() const {
+    if (world_) return image_.height() / (bottom_ - top_);
+    return devicePixelRatioF() / twipsPerPixelY(this);
+}
+
+QPoint DrawingSurface::toPixel(double u, double v) const {
+    const double originU = world_ ? left_ : 0, originV = world_ ? top_ : 0;
+    return {pixelIndex((u - originU) * scaleX()), pixelIndex((v - originV) * scaleY())};
+}
+
+QPoint DrawingSurface::toWidget(double u, double v) const {
+    const double originU = world_ ? left_ : 0, originV = world_ ? top_ : 0;
+    const double dpr = devicePixelRatioF();
+    return {int(std::lround((u - originU) * scaleX() / dpr)), int(std::lround((v - originV) * scaleY() / dpr))};
+}
+
+int DrawingSurface::pixelRadius(double radius) const {
+    return std::clamp(int(std::lround(std::abs(radius * scaleX()))), 0, 1 << 20);
+}
+
+void DrawingSurface::drawLine(double u1, double v1, double u2, double v2, QRgb colour) {
+    const QPoint a = toPixel(u1, v1);
+    current_ = toPixel(u2, v2);
+    rasterise(a, current_, colour);
+}
+
+void DrawingSurface::drawLineTo(double u2, double v2, QRgb colour) {
+    const QPoint a = current_;
+    current_ = toPixel(u2, v2);
+    rasterise(a, current_, colour);
+}
+
+void DrawingSurface::setPixel(double u, double v, QRgb colour) {
+    current_ = toPixel(u, v);
+    plot(current_.x(), current_.y(), colour);
+    damage(QRect(current_, QSize(1, 1)));
+}
+
+// Bresenham between the two pixels, both ends included, each pixel clipped
+// on its own. A line far outside the surface is cut to its surroundings first.
+void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
+    const int w = image_.width(), h = image_.height();
+    if (std::max(a.x(), b.x()) < 0 || std::min(a.x(), b.x()) >= w || std::max(a.y(), b.y()) < 0 ||
+        std::min(a.y(), b.y()) >= h) {
+        return;
+    }
+    double x0 = a.x(), y0 = a.y();
+    const double dx = double(b.x()) - x0, dy = double(b.y()) - y0;
+    if (std::abs(dx) > 4 * (w + h) || std::abs(dy) > 4 * (w + h)) {  // Liang-Barsky on a margin
+        double t0 = 0, t1 = 1;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x0 + 2, w + 1 - x0, y0 + 2, h + 1 - y0};
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0) {
+                if (q[k] < 0) return;
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+            if (t0 > t1) return;
+        }
+        a = QPoint(int(std::lround(x0 + t0 * dx)), int(std::lround(y0 + t0 * dy)));
+        b = QPoint(int(std::lround(x0 + t1 * dx)), int(std::lround(y0 + t1 * dy)));
+    }
+    const long long ddx = std::llabs(static_cast<long long>(b.x()) - a.x());
+    const long long ddy = -std::llabs(static_cast<long long>(b.y()) - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
+    long long err = ddx + ddy;
+    int x = a.x(), y = a.y();
+    for (;;) {
+        plot(x, y, colour);
+        if (x == b.x() && y == b.y()) break;
+        const long long e2 = 2 * err;
+        if (e2 >= ddy) {
+            err += ddy;
+            x += sx;
+        }
+        if (e2 <= ddx) {
+            err += ddx;
+            y += sy;
+        }
+    }
+    damage(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))));
+}
+
+void DrawingSurface::drawCircle(double u, double v, double radius, QRgb colour) {
+    current_ = toPixel(u, v);
+    const int r = pixelRadius(radius), cx = current_.x(), cy = current_.y();
+    int px = r, py = 0;
+    long long err = 1 - r;
+    while (px >= py) {  // midpoint circle, eight-fold symmetric
+        plot(cx + px, cy + py, colour);
+        plot(cx - px, cy + py, colour);
+        plot(cx + px, cy - py, colour);
+        plot(cx - px, cy - py, colour);
+        plot(cx + py, cy + px, colour);
+        plot(cx - py, cy + px, colour);
+        plot(cx + py, cy - px, colour);
+        plot(cx - py, cy - px, colour);
+        ++py;
+        if (err < 0) {
+            err += 2LL * py + 1;
+        } else {
+            --px;
+            err += 2LL * (py - px) + 1;
+        }
+    }
+    damage(QRect(cx - r, cy - r, 2 * r + 1, 2 * r + 1));
+}
+
+void DrawingSurface::clear() {
+    image_.fill(background_);
+    damage(image_.rect());
+}
+
+void DrawingSurface::damage(const QRect& deviceRect) {
+    const QRect r = deviceRect.intersected(image_.rect());
+    if (r.isEmpty()) return;
+    dirty_ = dirty_.united(r);
+    if (!flushTimer_.isActive()) flushTimer_.start();
+}
+
+void DrawingSurface::flush() {
+    if (dirty_.isEmpty()) return;
+    const double dpr = devicePixelRatioF();
+    const QRect logical(int(std::floor(dirty_.left() / dpr)), int(std::floor(dirty_.top() / dpr)),
+                        int(std::ceil(dirty_.width() / dpr)) + 1, int(std::ceil(dirty_.height() / dpr)) + 1);
+    dirty_ = QRect();
+    update(logical);
+}
+
+void DrawingSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_,
+                      QRectF(event->rect().topLeft() * devicePixelRatioF(), event->rect().size() * devicePixelRatioF()));
+}
+
+// Like a window's own surface, the picture keeps its top-left part on a
+// resize; what is new shows the background.
+void DrawingSurface::resizeEvent(QResizeEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    QImage next(size() * dpr, QImage::Format_RGB32);
+    next.fill(background_);
+    if (!image_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(next);
+    image_.setDevicePixelRatio(1);  // drawing works in device pixels
+    bits_ = image_.bits();
+    stride_ = image_.bytesPerLine();
+}
+
+}  // namespace zeltrav4

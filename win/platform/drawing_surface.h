@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
+namespace zeltrav4 {
+
+// The persistent drawing surface of a window: a backing image in device
+// pixels that every drawing call writes at once. The window is shown what
+// changed, at most once a display refresh.
+//
+// World coordinates: setWorld gives the surface's left, top, right and
+// bottom edges these values (with top > bottom, v grows upwards); a point
+// lands on the pixel that covers it. Without a world the coordinates are
+// twips from the top-left corner.
+class DrawingSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrawingSurface(QWidget* parent = nullptr);
+
+    void setWorld(double left, double top, double right, double bottom);
+    void resetWorld();
+    bool hasWorld() const { return world_; }
+    double worldLeft() const { return left_; }
+    double worldTop() const { return top_; }
+    double worldRight() const { return right_; }
+    double worldBottom() const { return bottom_; }
+
+    void drawLine(double u1, double v1, double u2, double v2, QRgb colour);
+    void drawLineTo(double u2, double v2, QRgb colour);
+    // The radius in horizontal world units; round on the screen.
+    void drawCircle(double u, double v, double radius, QRgb colour);
+    void setPixel(double u, double v, QRgb colour);
+    void clear();
+
+    // The image pixel that covers world point (u, v), and the same point in
+    // the widget's logical coordinates (for placing controls over the surface).
+    QPoint toPixel(double u, double v) const;
+    QPoint toWidget(double u, double v) const;
+    QPoint currentPoint() const { return current_; }
+    int pixelRadius(double radius) const;
+
+    const QImage& image() const { return image_; }
+    QColor background() const { return background_; }
+    void setBackground(const QColor& c) { background_ = c; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rasterise(QPoint a, QPoint b, QRgb colour);
+    void plot(int x, int y, QRgb colour) {
+        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
+            reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_)[x] = colour;
+        }
+    }
+    void damage(const QRect& deviceRect);
+    void flush();
+    double scaleX() const;
+    double scaleY() const;
+
+    QImage image_;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    QColor background_ = Qt::black;
+    bool world_ = false;
+    double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    QPoint current_;
+    QRect dirty_;  // device pixels not yet shown
+    QTimer flushTimer_;
+};
+
+}  // namespace zeltrav4

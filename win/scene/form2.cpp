@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The main window: its controls, start-up and layout.
+#include "form2.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "colours.h"
+#include "form_hlp.h"
+#include "twips.h"
+
+namespace zeltrav4 {
+
+namespace {
+
+const QColor buttonFace(255, 255, 192);
+const QColor movingAxisText(0, 255, 255);
+
+// "MS Sans Serif" 8.25 point, the classic dialog font, with Arial's metric
+// stand-in first where the font itself is missing.
+QFont dialogFont(bool bold) {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    if (!QFontInfo(f).exactMatch()) f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setPointSizeF(8.25);
+    f.setBold(bold);
+    return f;
+}
+
+// A caption wider than its control's design size would be cut off with
+// another font than the original: the control grows to fit it.
+void growToFit(QWidget* control) { control->resize(control->size().expandedTo(control->sizeHint())); }
+
+QScrollBar* scrollBar(QWidget* panel, double top, int minimum, int maximum, int small, int large, int value) {
+    auto* bar = new QScrollBar(Qt::Horizontal, panel);
+    placeInTwips(bar, 120, top, 972, 252);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(small);
+    bar->setPageStep(large);
+    bar->setValue(value);
+    bar->setTracking(false);                // a dragged thumb reports its value once, on release
+    bar->setFocusPolicy(Qt::StrongFocus);   // once clicked, the arrow and page keys work it
+    return bar;
+}
+
+QLabel* panelLabel(QWidget* panel, const QString& text, double top, double width, double height) {
+    auto* label = new QLabel(text, panel);
+    placeInTwips(label, 120, top, width, height);
+    return label;
+}
+
+QLabel* axisLabel(QWidget* form, const QString& text, const QColor& colour, double left, double top, double width,
+                  double height) {
+    auto* label = new QLabel(text, form);
+    placeInTwips(label, left, top, width, height);
+    label->setFont(dialogFont(true));
+    growToFit(label);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QPushButton* button(QWidget* panel, const QString& caption, double left, double width, double height) {
+    auto* b = new QPushButton(caption, panel);
+    placeInTwips(b, left, 4440, width, height);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, buttonFace);
+    b->setPalette(p);
+    b->setAutoFillBackground(true);
+    return b;
+}
+
+}  // namespace
+
+bool worldForWindow(double W, double H, double P, World& world) {
+    if (!(W - P > 0)) return false;
+    const float extra = static_cast<float>(640 * P / (W - P));  // kept in single precision
+    const double half = std::abs(0.5 * 640 * H / (W - P));
+    world = {-0.9 * 320, 0.9 * half, 0.9 * 320 + extra, -0.9 * half};
+    return true;
+}
+
+Form2::Form2(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Zeltrav 2D/3D"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, systemColour(SystemColour::windowFrame));
+    setPalette(p);
+    setAutoFillBackground(true);
+    createControls();
+    // The restored size; the window system chooses the place.
+    resize(pixelsX(this, 6660), pixelsY(this, 5010));
+    Form_Load();
+    Timer1.setInterval(1);
+    connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
+    Timer1.start();
+}
+
+Form2::~Form2() {
+    if (help) delete help.data();
+}
+
+void Form2::createControls() {
+    surface = new DrawingSurface(this);
+    surface->setBackground(systemColour(SystemColour::windowFrame));
+
+    const QColor highlight = systemColour(SystemColour::highlightText);
+    x_as = axisLabel(this, QStringLiteral("x"), highlight, 4680, 2640, 100, 200);
+    x_mov_as = axisLabel(this, QStringLiteral("x'"), movingAxisText, 4680, 2280, 150, 200);
+    t_as = axisLabel(this, QStringLiteral("t"), highlight, 2280, 360, 100, 200);
+    t_mov_as = axisLabel(this, QStringLiteral("t'"), movingAxisText, 2520, 360, 100, 200);
+    y_as = axisLabel(this, QStringLiteral("y=y'"), highlight, 2280, 3840, 345, 195);
+
+    Picture1 = new QWidget(this);
+    QPalette panel = Picture1->palette();
+    panel.setColor(QPalette::Window, systemColour(SystemColour::menu));
+    Picture1->setPalette(panel);
+    Picture1->setAutoFillBackground(true);
+    Picture1->setFont(dialogFont(false));
+    Picture1->resize(pixelsX(this, panelWidth), height());
+
+    HScroll1 = scrollBar(Picture1, 120, -18, 18, 1, 1, 0);
+    Label1 = panelLabel(Picture1, QStringLiteral("v/c : 0"), 360, 972, 252);
+    HScroll2 = scrollBar(Picture1, 600, -6, 6, 1, 1, 0);
+    Label2 = panelLabel(Picture1, QStringLiteral("SloDwn : 0"), 840, 975, 255);
+    HScroll3 = scrollBar(Picture1, 1080, 0, 360, 2, 10, 300);
+    Label3 = panelLabel(Picture1, QStringLiteral("arg y : 300"), 1320, 1215, 255);
+    HScroll4 = scrollBar(Picture1, 1560, 10, 120, 1, 10, 45);
+    Label4 = panelLabel(Picture1, QStringLiteral("mod y : .45"), 1800, 975, 255);
+
+    Frame1 = new QGroupBox(QStringLiteral("Standpunt"), Picture1);
+    placeInTwips(Frame1, 0, 2040, 1212, 855);
+    Option1 = new QRadioButton(QStringLiteral("Ruststelsel"), Frame1);
+    placeInTwips(Option1, 0, 240, 1212, 252);
+    Option1->setChecked(true);
+    Option2 = new QRadioButton(QStringLiteral("Bew. stelsel"), Frame1);
+    placeInTwips(Option2, 0, 480, 1212, 252);
+
+    Frame2 = new QGroupBox(QStringLiteral("View 3D/2D"), Picture1);
+    placeInTwips(Frame2, 0, 2880, 1212, 855);
+    Option3 = new QRadioButton(QStringLiteral("3D = xyt"), Frame2);
+    placeInTwips(Option3, 0, 240, 1212, 252);
+    Option3->setChecked(true);
+    Option4 = new QRadioButton(QStringLiteral("2D = xy"), Frame2);
+    placeInTwips(Option4, 0, 480, 1212, 252);
+
+    Check3 = new QCheckBox(QStringLiteral("&Lorentz"), Picture1);
+    placeInTwips(Check3, 0, 3720, 1212, 372);
+    Check4 = new QCheckBox(QStringLiteral("&Tracing"), Picture1);
+    placeInTwips(Check4, 0, 4080, 1212, 372);
+
+    Command1 = button(Picture1, QStringLiteral("&End"), 120, 492, 375);
+    Command2 = button(Picture1, QStringLiteral(">?"), 720, 372, 372);
+    Command2->setFont(dialogFont(true));
+    Command2->setToolTip(QStringLiteral("Info"));
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
+    connect(HScroll2, &QScrollBar::valueChanged, this, &Form2::HScroll2_Change);
+    connect(HScroll3, &QScrollBar::valueChanged, this, &Form2::HScroll3_Change);
+    connect(HScroll4, &QScrollBar::valueChanged, this, &Form2::HScroll4_Change);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
+    connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
+    connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
+    connect(Check3, &QCheckBox::toggled, this, &Form2::Check3_Click);
+    connect(Check4, &QCheckBox::toggled, this, &Form2::Check4_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+}
+
+void Form2::Form_Load() {
+    pi = 4 * std::atan(1.0);
+    yArgRad = pi * HScroll3->value() / 180;
+    yMod = HScroll4->value() * 0.01;
+    yU = yMod * std::cos(yArgRad);
+    yV = yMod * std::sin(yArgRad);
+    beta = 0;
+    gamma = 1 / std::sqrt(1 - beta * beta);
+    rayAngleStep = 10;
+    slowLite = 1000;
+    rayIndexMax = 360 / rayAngleStep;
+    const auto rays = static_cast<std::size_t>(rayIndexMax) + 1;
+    ringX.assign(rays, 0);
+    ringY.assign(rays, 0);
+    ringT.assign(rays, 0);
+    rayU.assign(rays, 0);
+    rayV.assign(rays, 0);
+    view3D = true;
+    viewFromMoving = false;
+    tracing = false;
+    showLorentz = false;
+}
+
+// The panel is docked to the right edge over the surface, which fills the inner area.
+void Form2::dockPanel() {
+    surface->setGeometry(rect());
+    const int panel = pixelsX(this, panelWidth);
+    Picture1->setGeometry(width() - panel, 0, panel, height());
+    surface->lower();
+    Picture1->raise();
+}
+
+void Form2::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dockPanel();
+    Form_Resize();
+}
+
+void Form2::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+void Form2::Form_Resize() {
+    if (ended_ || isMinimized()) return;
+    Picture1->hide();
+    const bool hadWorld = surface->hasWorld();
+    const World previous{surface->worldLeft(), surface->worldTop(), surface->worldRight(), surface->worldBottom()};
+    surface->resetWorld();
+
+    // Minimum outer size of a window in its normal state.
+    const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
+    if (!isMaximized() && !isFullScreen()) {
+        const QRect outer = frameGeometry();
+        if (outer.height() * ty < 5400) resize(width(), height() + pixelsY(this, 5400 - outer.height() * ty));
+        const QRect now = frameGeometry();
+        if (panelWidth + 5400 > now.width() * tx) {
+            resize(width() + pixelsX(this, panelWidth + 5400 - now.width() * tx), height());
+        }
+    }
+
+    const double W = width() * tx, H = height() * ty;
+    World world{};
+    const bool fits = worldForWindow(W, H, panelWidth, world);
+    // A window no wider than the panel leaves no room for the scene: keep the
+    // coordinates it had, rather than divide by zero or less.
+    if (fits) {
+        surface->setWorld(world.left, world.top, world.right, world.bottom);
+    } else if (hadWorld) {
+        surface->setWorld(previous.left, previous.top, previous.right, previous.bottom);
+    }
+    axisUnit = 100;
+    unitLength = axisUnit * 95 / 100;
+    if (fits) surface->clear();
+    redrawPending = true;
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    endProgram();
+    event->accept();
+}
+
+void Form2::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    Timer1.stop();
+    if (help) help->close();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace zeltrav4

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <vector>
+
+#include "drawing_surface.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace zeltrav4 {
+
+class FormHlp;
+
+// The main window: the light-clock scene on its drawing surface, the control
+// panel docked on the right, the shared state of the scene as public members
+// and its routines as member functions. Numbers are double precision.
+//
+// World coordinates (u, v) of the surface: u to the right, v upwards; a
+// scene point (x, y, t) is shown at u = x + yU*y, v = t + yV*y (space-time
+// view) or v = yV*y (space view). Window measures are twips.
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    // Time loop steps are held to this period; the default cycle of 2000 steps lasts 4 s.
+    static constexpr std::chrono::microseconds defaultStepPeriod{2000};
+    static constexpr double panelWidth = 1212;  // twips
+
+    explicit Form2(QWidget* parent = nullptr);
+    ~Form2() override;
+
+    void Form_Load();
+    void Form_Resize();
+    void Timer1_Timer();
+    void runCycle();
+    void drawStaticScene();
+    void runTimeLoop();
+
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void HScroll4_Change();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Check3_Click();
+    void Check4_Click();
+    void Command1_Click();
+    void Command2_Click();
+
+    // Shared state.
+    double pi = 0;
+    double yArgRad = 0;
+    double yMod = 0;
+    double yU = 0;
+    double yV = 0;
+    double beta = 0;
+    double gamma = 1;
+    double axisUnit = 0;
+    double unitLength = 0;
+    int rayAngleStep = 10;
+    int rayIndexMax = 36;
+    double slowLite = 1000;
+    std::vector<double> ringX, ringY, ringT, rayU, rayV;
+    double gammaLength = 0;
+    double gammaBetaLength = 0;
+    double time = 0;
+    double centreU = 0;
+    double centreV = 0;
+    QRgb traceColour = 0xFF000000;
+    int cycleCount = 0;
+    bool redrawPending = false;
+    bool view3D = true;
+    bool viewFromMoving = false;
+    bool showLorentz = false;
+    bool tracing = false;
+
+    std::chrono::microseconds stepPeriod = defaultStepPeriod;
+    // Steps drawn by the current or last time loop; cycles begun.
+    long stepsDrawn = 0;
+    long cyclesStarted = 0;
+    bool ended() const { return ended_; }
+    bool inCycle() const { return inCycle_; }
+
+    // The controls, under their own names.
+    DrawingSurface* surface = nullptr;
+    QWidget* Picture1 = nullptr;
+    QScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr, *HScroll4 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
+    QCheckBox *Check3 = nullptr, *Check4 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QLabel *x_as = nullptr, *x_mov_as = nullptr, *t_as = nullptr, *t_mov_as = nullptr, *y_as = nullptr;
+    QTimer Timer1;
+    QPointer<FormHlp> help;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void dockPanel();
+    void yieldAndPace(std::chrono::steady_clock::time_point& deadline);
+    void placeLabel(QLabel* label, double u, double v);
+    void endProgram();
+
+    bool ended_ = false;
+    bool inCycle_ = false;
+};
+
+// The world window for an inner area of W by H twips with a panel P twips
+// wide: left, top, right, bottom; false when W - P leaves no room.
+struct World {
+    double left, top, right, bottom;
+};
+bool worldForWindow(double W, double H, double P, World& world);
+
+}  // namespace zeltrav4

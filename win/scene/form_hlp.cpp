@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include "form_hlp.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStringList>
+
+#include "twips.h"
+
+namespace zeltrav4 {
+
+FormHlp::FormHlp(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ZeltravHelp"));
+    Text1 = new QPlainTextEdit(QStringLiteral("Text1"), this);
+    placeInTwips(Text1, 0, 0, 3135, 2175);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(9);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    Text1->setFont(font);
+    QPalette p = Text1->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 255));
+    p.setColor(QPalette::Base, QColor(255, 255, 192));
+    Text1->setPalette(p);
+    // Its design place and size on the screen, from the top-left corner.
+    setGeometry(pixelsX(this, 60), pixelsY(this, 345), pixelsX(this, 9480), pixelsY(this, 6750));
+}
+
+QString FormHlp::helpText() {
+    const QStringList lines{
+        QStringLiteral("ZELTRAV 2D/3D"),
+        QStringLiteral("*****************************"),
+        QStringLiteral("Kijken naar Lichtkegels: 'samen' tikkende lichtklokken in twee dimensies x,y ."),
+        QStringLiteral("Afbeelding naar keuze: 2D-ruimte(x,y) en 3D-tijdruimte of Minkowsky-ruimte (x,y,t)."),
+        QStringLiteral("Schermvlak (u,v): standaard u=x,v=t; y-as hierin geprojecteerd."),
+        QStringLiteral("Ruststelsel = x,y,t . Bewegend stelsel = x',y,t' (y'=y)."),
+        QString(),
+        QStringLiteral("Effecten van Lorentz :"),
+        QStringLiteral("Tijddilatatie t'/t (langere kloktijd loodrecht op bewegingsrichting)"),
+        QStringLiteral("Lengtecontractie x'/x (gelijke kloktijden in alle richtingen: isotropie!)"),
+        QString(),
+        QStringLiteral("CONTROLS:"),
+        QStringLiteral("*********"),
+        QStringLiteral("snelheid bewegend stelsel beta = 'v/c':   -.9 -> +.9"),
+        QStringLiteral("afspeelsnelheid 'SloDwn':   ~'snelheid' lichtstralen"),
+        QStringLiteral("hoek projectie y-as 'arg y':   0\u00B0 -> 360\u00B0"),
+        QStringLiteral("grootte projectie y-as 'mod y':   0.10 -> 1.20"),
+        QStringLiteral("toggel View:   2D(x,y)/3D(x,t,y)"),
+        QStringLiteral("toggel Standpunt:   ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)"),
+        QStringLiteral("vlag Lorentz:   L.-vervormingen tonen On/Off"),
+        QStringLiteral("vlag Tracing:   spoor lichtstralen trekken (=lichtkegel tonen) On/Off"),
+        QString(),
+        QStringLiteral("TIP: maak het x,y-vlak tot schermvlak u,v en zie de lichtklokken"),
+        QStringLiteral("'ruimtelijk' aan het werk -> View 2D; arg y=270\u00B0; mod y=1.00"),
+        QString(),
+        QStringLiteral("TIP: eens aangeklikt, kunnen de scrollcontrols bediend worden met"),
+        QStringLiteral("pijltjestoetsen en page up/down toetsen"),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// The box keeps its lines apart with its own separator.
+void FormHlp::setText(const QString& crlfText) {
+    QString text = crlfText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text1->setPlainText(text);
+}
+
+void FormHlp::Form_Resize() { Text1->setGeometry(0, 0, width(), height()); }
+
+void FormHlp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+}  // namespace zeltrav4

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The control panel. Each handler runs inside the time loop's yield or
+// between cycles; all but the play speed ask for a fresh picture.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QScrollBar>
+#include <cmath>
+
+#include "form2.h"
+#include "form_hlp.h"
+
+namespace zeltrav4 {
+
+namespace {
+// In the user's number format, at most 15 significant digits: 3 x 0.05 reads as 0.15.
+QString decimalText(double value) { return QLocale().toString(value, 'g', 15); }
+}  // namespace
+
+void Form2::HScroll1_Change() {
+    if (ended_) return;
+    beta = HScroll1->value() * 0.05;
+    gamma = 1 / std::sqrt(1 - beta * beta);
+    Label1->setText(QStringLiteral("v/c : ") + decimalText(beta));
+    redrawPending = true;
+}
+
+void Form2::HScroll2_Change() {
+    if (ended_) return;
+    slowLite = 1000 * std::pow(1.5, HScroll2->value());
+    Label2->setText(QStringLiteral("SloDwn : ") + QString::number(HScroll2->value()));
+}
+
+void Form2::HScroll3_Change() {
+    if (ended_) return;
+    yArgRad = pi * HScroll3->value() / 180;
+    Label3->setText(QStringLiteral("arg y : ") + QString::number(HScroll3->value()));
+    yU = yMod * std::cos(yArgRad);
+    yV = yMod * std::sin(yArgRad);
+    redrawPending = true;
+}
+
+void Form2::HScroll4_Change() {
+    if (ended_) return;
+    yMod = HScroll4->value() * 0.01;
+    Label4->setText(QStringLiteral("mod y : ") + decimalText(yMod));
+    yU = yMod * std::cos(yArgRad);
+    yV = yMod * std::sin(yArgRad);
+    redrawPending = true;
+}
+
+void Form2::Option1_Click() {
+    if (ended_) return;
+    viewFromMoving = false;
+    redrawPending = true;
+}
+
+void Form2::Option2_Click() {
+    if (ended_) return;
+    viewFromMoving = true;
+    redrawPending = true;
+}
+
+void Form2::Option3_Click() {
+    if (ended_) return;
+    view3D = true;
+    redrawPending = true;
+}
+
+void Form2::Option4_Click() {
+    if (ended_) return;
+    view3D = false;
+    redrawPending = true;
+}
+
+// The flags flip on every change of their box; the box itself is not read.
+void Form2::Check3_Click() {
+    if (ended_) return;
+    showLorentz = !showLorentz;
+    redrawPending = true;
+}
+
+void Form2::Check4_Click() {
+    if (ended_) return;
+    tracing = !tracing;
+    redrawPending = true;
+}
+
+void Form2::Command1_Click() { endProgram(); }
+
+void Form2::Command2_Click() {
+    if (ended_) return;
+    if (!help) {
+        help = new FormHlp();  // deletes itself when closed: the next one opens at the design place
+    }
+    help->show();
+    help->raise();
+    help->activateWindow();
+    help->setText(FormHlp::helpText());
+}
+
+}  // namespace zeltrav4
