@@ -118,6 +118,7 @@ void Form2::runTimeLoop() {
         s.drawLine(-B, -slope * T, B, slope * T, paletteColour(3));
         s.setPixel(centreU, centreV, brightWhite);
         ++stepsDrawn;
+        if (stepObserver) stepObserver();
 
         yieldAndPace(deadline);
         if (ended_) return;

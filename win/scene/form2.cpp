@@ -17,6 +17,7 @@
 
 #include "colours.h"
 #include "form_hlp.h"
+#include "scroll_bar.h"
 #include "twips.h"
 
 namespace zeltrav4 {
@@ -42,14 +43,8 @@ QFont dialogFont(bool bold) {
 void growToFit(QWidget* control) { control->resize(control->size().expandedTo(control->sizeHint())); }
 
 QScrollBar* scrollBar(QWidget* panel, double top, int minimum, int maximum, int small, int large, int value) {
-    auto* bar = new QScrollBar(Qt::Horizontal, panel);
+    auto* bar = new ScrollBar(minimum, maximum, small, large, value, panel);
     placeInTwips(bar, 120, top, 972, 252);
-    bar->setRange(minimum, maximum);
-    bar->setSingleStep(small);
-    bar->setPageStep(large);
-    bar->setValue(value);
-    bar->setTracking(false);                // a dragged thumb reports its value once, on release
-    bar->setFocusPolicy(Qt::StrongFocus);   // once clicked, the arrow and page keys work it
     return bar;
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "drawing_surface.h"
@@ -87,6 +88,8 @@ public:
     bool tracing = false;
 
     std::chrono::microseconds stepPeriod = defaultStepPeriod;
+    // Called after every step is drawn, before its yield: a seam for tests.
+    std::function<void()> stepObserver;
     // Steps drawn by the current or last time loop; cycles begun.
     long stepsDrawn = 0;
     long cyclesStarted = 0;

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include <QtTest>
+
+#include "drawing_surface.h"
+
+using zeltrav4::DrawingSurface;
+
+namespace {
+constexpr QRgb red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, black = 0xFF000000;
+}
+
+// The drawing surface at exact pixels, read back from a grab of the widget.
+class SurfaceTest : public QObject {
+    Q_OBJECT
+    DrawingSurface* surface = nullptr;
+
+    QImage grabbed() { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    int count(const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+        return n;
+    }
+
+private slots:
+    void init() {
+        surface = new DrawingSurface;
+        surface->resize(640, 480);
+        surface->show();
+        QVERIFY(QTest::qWaitForWindowExposed(surface));
+        surface->setWorld(-320, 240, 320, -240);  // one world unit a pixel, v up
+    }
+    void cleanup() { delete surface; }
+
+    void worldMapsEdgesAndCentre_data() {
+        QTest::addColumn<double>("u");
+        QTest::addColumn<double>("v");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::newRow("top left") << -320.0 << 240.0 << QPoint(0, 0);
+        QTest::newRow("just inside bottom right") << 319.5 << -239.5 << QPoint(639, 479);
+        QTest::newRow("origin") << 0.0 << 0.0 << QPoint(320, 240);
+        QTest::newRow("below and left of the origin") << -0.5 << -0.5 << QPoint(319, 240);
+        QTest::newRow("right edge is outside") << 320.0 << 0.0 << QPoint(640, 240);
+    }
+    void worldMapsEdgesAndCentre() {
+        QFETCH(double, u);
+        QFETCH(double, v);
+        QFETCH(QPoint, pixel);
+        QCOMPARE(surface->toPixel(u, v), pixel);
+    }
+
+    void worldWithOtherScales() {
+        surface->setWorld(-288, 219.85, 342.83, -219.85);
+        QCOMPARE(surface->toPixel(-288, 219.85), QPoint(0, 0));
+        QCOMPARE(surface->toPixel(342.83 - 1e-9, -219.85 + 1e-9), QPoint(639, 479));
+        const QPoint origin = surface->toPixel(0, 0);
+        QCOMPARE(origin, QPoint(int(288 * 640 / 630.83), 240));
+        QCOMPARE(surface->pixelRadius(95), int(std::lround(95 * 640 / 630.83)));
+    }
+
+    void linesIncludeBothEnds() {
+        surface->drawLine(-100, 50, 100, 50, red);
+        surface->drawLine(10, 100, 30, 60, green);
+        const QImage image = grabbed();
+        QCOMPARE(image.pixel(220, 190), red);
+        QCOMPARE(image.pixel(420, 190), red);
+        QCOMPARE(image.pixel(219, 190), black);
+        QCOMPARE(image.pixel(421, 190), black);
+        QCOMPARE(count(image, red), 201);
+        QCOMPARE(image.pixel(330, 140), green);
+        QCOMPARE(image.pixel(350, 180), green);
+        QCOMPARE(count(image, green), 41);
+        QCOMPARE(surface->currentPoint(), QPoint(350, 180));
+    }
+
+    void lineToContinuesFromTheCurrentPoint() {
+        surface->setPixel(0, 0, blue);
+        surface->drawLineTo(50, 0, red);
+        surface->drawCircle(-100, -100, 10, green);
+        surface->drawLineTo(-100, -50, blue);
+        const QImage image = grabbed();
+        QCOMPARE(image.pixel(320, 240), red);
+        QCOMPARE(image.pixel(370, 240), red);
+        QCOMPARE(image.pixel(220, 340), blue);  // from the circle's centre
+        QCOMPARE(image.pixel(220, 290), blue);
+    }
+
+    void circleIsRoundAroundItsCentre() {
+        surface->setWorld(-640, 240, 640, -240);  // two world units a pixel across, one up
+        surface->drawCircle(0, 0, 100, green);     // 50 pixels: the radius counts horizontally
+        const QImage image = grabbed();
+        for (const QPoint p : {QPoint(370, 240), QPoint(270, 240), QPoint(320, 190), QPoint(320, 290)}) {
+            QCOMPARE(image.pixel(p), green);
+        }
+        QCOMPARE(image.pixel(371, 240), black);
+        QCOMPARE(image.pixel(320, 240), black);
+        QCOMPARE(image.pixel(320, 189), black);
+    }
+
+    void pixelsLinesAndCirclesAreClipped() {
+        surface->drawLine(-1e7, 0, 1e7, 0, red);
+        surface->drawCircle(320, 0, 20, green);
+        surface->setPixel(1000, 1000, blue);
+        surface->drawLine(-1e30, 1e30, 1e30, 2e30, blue);
+        const QImage image = grabbed();
+        QCOMPARE(image.pixel(620, 240), green);  // the circle's one pixel on the line's row
+        QCOMPARE(count(image, red), 639);
+        QCOMPARE(count(image, blue), 0);
+        QCOMPARE(image.pixel(0, 240), red);
+    }
+
+    void clearFillsTheBackground() {
+        surface->drawLine(-100, 0, 100, 0, red);
+        surface->setBackground(QColor(1, 2, 3));
+        surface->clear();
+        const QImage image = grabbed();
+        QCOMPARE(count(image, qRgb(1, 2, 3)), 640 * 480);
+    }
+
+    void drawingIsPersistentAndReachesTheScreenWithoutAWholeRepaint() {
+        surface->drawLine(-10, 0, 10, 0, red);
+        QTRY_COMPARE(grabbed().pixel(320, 240), red);
+        surface->setPixel(0, 0, black);
+        QCOMPARE(surface->image().pixel(320, 240), black);
+        QCOMPARE(surface->image().pixel(321, 240), red);
+    }
+};
+
+QTEST_MAIN(SurfaceTest)
+#include "surface_test.moc"
