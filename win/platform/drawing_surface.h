@@ -45,7 +45,9 @@ public:
     QPoint currentPoint() const { return current_; }
     int pixelRadius(double radius) const;
 
-    const QImage& image() const { return image_; }
+    // A copy of the picture: drawing writes the backing image in place, so a
+    // shared copy would change under its holder.
+    QImage image() const { return image_.copy(); }
     QColor background() const { return background_; }
     void setBackground(const QColor& c) { background_ = c; }
 

@@ -48,3 +48,50 @@ inline QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
 }
 
 }  // namespace zeltrav4::test
+
+namespace zeltrav4::test {
+
+inline constexpr QRgb black = 0xFF000000, lightGrey = 0xFFC0C0C0, grey = 0xFF808080, cyan = 0xFF008080,
+                      magenta = 0xFF800080, red = 0xFF800000, green = 0xFF008000, brightWhite = 0xFFFFFFFF,
+                      brightYellow = 0xFFFFFF00, brightCyan = 0xFF00FFFF, brightBlue = 0xFF0000FF,
+                      brightMagenta = 0xFFFF00FF;
+
+// Reading the surface of a main window in world coordinates.
+struct Picture {
+    const Form2& form;
+    QImage image;
+
+    explicit Picture(const Form2& f) : form(f), image(f.surface->image()) {}
+    // The colour at world point (u, v), or 0 off the surface.
+    QRgb at(double u, double v) const {
+        const QPoint p = form.surface->toPixel(u, v);
+        return image.rect().contains(p) ? image.pixel(p) : 0;
+    }
+    // The pixel of (u, v) or one of its eight neighbours: for points inside lines.
+    bool near(double u, double v, QRgb colour) const {
+        const QPoint p = form.surface->toPixel(u, v);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.rect().contains(p + QPoint(dx, dy)) && image.pixel(p + QPoint(dx, dy)) == colour) return true;
+        return false;
+    }
+    // The share of 19 points inside the segment that are near the colour.
+    double shareAlong(double u0, double v0, double u1, double v1, QRgb colour) const {
+        int inside = 0, hits = 0;
+        for (int k = 1; k < 20; ++k) {
+            const double s = k / 20.0, u = u0 + s * (u1 - u0), v = v0 + s * (v1 - v0);
+            if (!image.rect().contains(form.surface->toPixel(u, v))) continue;
+            ++inside;
+            hits += near(u, v, colour);
+        }
+        return inside == 0 ? 0 : double(hits) / inside;
+    }
+    bool allBackground() const {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != black) return false;
+        return true;
+    }
+};
+
+}  // namespace zeltrav4::test
