@@ -92,9 +92,10 @@ void Form2::Command1_Click() { endProgram(); }
 
 void Form2::Command2_Click() {
     if (ended_) return;
-    if (!help) {
-        help = new FormHlp();  // deletes itself when closed: the next one opens at the design place
-    }
+    // A closed help window is gone, even while its deletion is still pending:
+    // the next one opens anew at the design place.
+    if (help && help->isHidden()) delete help.data();
+    if (!help) help = new FormHlp();
     help->show();
     help->raise();
     help->activateWindow();
