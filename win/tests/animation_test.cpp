@@ -4,6 +4,8 @@
 // The scene and the animation on a grabbed surface, cycle by cycle and step
 // by step, with the step period at zero.
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -276,6 +278,33 @@ private slots:
         const double remaining = (95 - timeAtChange) / (95.0 / 1500);
         QVERIFY(std::abs(form->stepsDrawn - (500 + remaining)) <= 1);
         QCOMPARE(form->Label2->text(), QStringLiteral("SloDwn : 1"));
+    }
+
+    // The surface reaches the screen once a display refresh, with the part that changed.
+    void paintsFollowTheDisplayNotTheSteps() {
+        struct PaintCounter : QObject {
+            int paints = 0, whole = 0;
+            bool eventFilter(QObject* target, QEvent* event) override {
+                if (event->type() == QEvent::Paint) {
+                    ++paints;
+                    whole += static_cast<QPaintEvent*>(event)->rect() == static_cast<QWidget*>(target)->rect();
+                }
+                return false;
+            }
+        } counter;
+        form->HScroll2->setValue(-6);  // 175 steps
+        form->Timer1_Timer();          // the first cycle after a change paints everything anew
+        form->stepPeriod = Form2::defaultStepPeriod;
+        form->surface->installEventFilter(&counter);
+        QElapsedTimer clock;
+        clock.start();
+        form->Timer1_Timer();
+        const qint64 ms = clock.elapsed();
+        form->surface->removeEventFilter(&counter);
+        QCOMPARE(form->stepsDrawn, 175L);
+        QVERIFY2(ms >= 340, qPrintable(QString::number(ms)));  // held to 2 ms a step
+        QVERIFY2(counter.paints >= 5 && counter.paints <= ms / 16 + 3, qPrintable(QString::number(counter.paints)));
+        QVERIFY(counter.whole <= 1);
     }
 
     void timerIsNeverReentered() {

@@ -259,12 +259,14 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
-    // "&End", clicked or by Alt+E, inside a running cycle with the help
-    // window open: the program ends with exit code 0 and nothing runs after.
+    // "&End", clicked or by Alt+E, or the window closed, inside a running
+    // cycle with the help window open: the program ends with exit code 0 and
+    // nothing runs after.
     void endEndsTheRunningProgram_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("click") << "click";
         QTest::newRow("Alt+E") << "alt";
+        QTest::newRow("closing the window") << "close";
     }
     void endEndsTheRunningProgram() {
         QFETCH(QString, how);
@@ -297,6 +299,8 @@ int endChild(int argc, char** argv, const QString& how) {
                 if (how == QStringLiteral("alt")) {
                     form.activateWindow();
                     QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
+                } else if (how == QStringLiteral("close")) {
+                    form.close();
                 } else {
                     QTest::mouseClick(form.Command1, Qt::LeftButton);
                 }

@@ -118,6 +118,27 @@ private slots:
         QCOMPARE(count(image, qRgb(1, 2, 3)), 640 * 480);
     }
 
+    // On a high-DPI screen the picture has device pixels; world coordinates and
+    // the places of controls over the surface stay in step with the widget.
+    void followsTheDevicePixelRatio() {
+        auto* small = new DrawingSurface;
+        small->resize(200, 100);
+        small->show();
+        QVERIFY(QTest::qWaitForWindowExposed(small));
+        const qreal dpr = small->devicePixelRatioF();
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        QCOMPARE(small->image().size(), QSize(int(200 * dpr), int(100 * dpr)));
+        small->setWorld(0, 100, 200, 0);
+        QCOMPARE(small->toPixel(100.25, 49.75), QPoint(int(100.25 * dpr), int(50.25 * dpr)));
+        QCOMPARE(small->toWidget(100, 50), QPoint(100, 50));
+        small->drawLine(10, 50, 190, 50, red);
+        const QImage image = small->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), small->image().size());
+        QCOMPARE(image.pixel(int(100 * dpr), int(50 * dpr)), red);
+        QCOMPARE(count(image, red), int(180 * dpr) + 1);
+        delete small;
+    }
+
     void drawingIsPersistentAndReachesTheScreenWithoutAWholeRepaint() {
         surface->drawLine(-10, 0, 10, 0, red);
         QTRY_COMPARE(grabbed().pixel(320, 240), red);
