@@ -91,11 +91,35 @@ got=$(grep '^key' "$work/keys.out")
 downs=$(grep -c '^down$' "$work/keys.out")
 [ "$downs" -ge 20 ] || fail "only $downs key waits ended"
 
-# 2. Closing the window (through the window manager) ends the program with 0.
+# 2. With a window manager: full screen and a resized window show the doubled
+# canvas letterboxed in black; closing the window ends the program with 0.
 openbox >"$work/openbox.out" 2>&1 &
 pids+=($!)
 sleep 0.5
 start close
+convert "$work/close.png" -scale 200% png:"$work/expected-close.png"
+# Alt+Enter is the window's full-screen toggle and gives no key text.
+size() { xdo getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p'; }
+xdo key --delay 40 alt+Return
+for _ in $(seq 40); do [ "$(size)" = 1920x1080 ] && break; sleep 0.05; done
+[ "$(size)" = 1920x1080 ] || fail "Alt+Enter left the window at $(size), not full screen"
+sleep 0.3
+grab -window "$wid" png:"$work/full.png"
+convert -size 1920x1080 xc:black "$work/expected-close.png" -gravity center -composite png:"$work/expected-full.png"
+differing=$(compare -metric AE "$work/full.png" "$work/expected-full.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "full screen is not the doubled canvas letterboxed in black ($differing pixels differ)"
+xdo key --delay 40 alt+Return
+for _ in $(seq 40); do [ "$(size)" = 1280x960 ] && break; sleep 0.05; done
+[ "$(size)" = 1280x960 ] || fail "the second Alt+Enter left the window at $(size)"
+# Resized by the desktop, the window keeps the whole factor, letterboxed.
+xdo windowsize "$wid" 1500 1000
+for _ in $(seq 40); do [ "$(size)" = 1500x1000 ] && break; sleep 0.05; done
+sleep 0.3
+grab -window "$wid" png:"$work/resized.png"
+convert -size 1500x1000 xc:black "$work/expected-close.png" -gravity center -composite png:"$work/expected-resized.png"
+differing=$(compare -metric AE "$work/resized.png" "$work/expected-resized.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the resized window is not the doubled canvas letterboxed ($differing pixels differ)"
+xdo windowfocus --sync "$wid"
 xdo key --delay 40 a
 await "$work/close.out" '^key 61$'
 xdo key alt+F4
