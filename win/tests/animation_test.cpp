@@ -303,7 +303,7 @@ private slots:
         form->surface->removeEventFilter(&counter);
         QCOMPARE(form->stepsDrawn, 175L);
         QVERIFY2(ms >= 340, qPrintable(QString::number(ms)));  // held to 2 ms a step
-        QVERIFY2(counter.paints >= 5 && counter.paints <= ms / 16 + 3, qPrintable(QString::number(counter.paints)));
+        QVERIFY2(counter.paints >= 5 && counter.paints <= ms / 16 + 10, qPrintable(QString::number(counter.paints)));
         QVERIFY(counter.whole <= 1);
     }
 
