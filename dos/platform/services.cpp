@@ -9,7 +9,6 @@
 #endif
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "errors.h"
 #include "font.h"

@@ -69,7 +69,7 @@ void Program::runTimeLoop() {
         s_.waitForNextFrame();
         const double t = time;
         const double outbound = (t + T) / T, returning = (T - t) / T;
-        const int trace = traceColourIndex();
+        const int trace = roundToInteger(traceColour);
         for (int i = 0; i <= last; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const double xi = ringX[k], yi = ringY[k], ti = ringT[k];

@@ -62,6 +62,4 @@ void Program::recomputeYProjection() {
     yV = static_cast<float>(yMod * std::sin(angle));
 }
 
-int Program::traceColourIndex() const { return roundToInteger(traceColour); }
-
 }  // namespace zeltravdos

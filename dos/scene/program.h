@@ -108,7 +108,6 @@ public:
 private:
     void marker(float x, float y, int colour);
     void printCredits();
-    int traceColourIndex() const;
 
     Services& s_;
 };

@@ -43,6 +43,7 @@ void Program::drawStaticScene() {
     gammaLength = static_cast<float>(R * gamma);
     gammaBetaLength = static_cast<float>(double(gammaLength) * beta);
     const double G = gammaLength, Gb = gammaBetaLength;
+    const double contracted = R / gamma;  // the moving unit as the rest frame measures it
     auto f = [](double v) { return static_cast<float>(v); };
     const float tick = f(0.05 * R);  // half length of a unit tick mark
 
@@ -58,7 +59,6 @@ void Program::drawStaticScene() {
 
     // Moving frame: world lines of x' = -1 and x' = +1, and the x' axis.
     if (view3D) {
-        const double contracted = R / gamma;
         s_.drawLine(f(-contracted - Gb), f(-G), f(-contracted + Gb), f(G), 8);
         s_.drawLine(f(contracted - Gb), f(-G), f(contracted + Gb), f(G), 8);
         s_.drawLine(f(-G), f(-Gb), f(G), f(Gb), 3);
@@ -70,7 +70,6 @@ void Program::drawStaticScene() {
 
     // Lorentz deformations, later figures over earlier ones.
     if (view3D && showLorentz) {
-        const double contracted = R / gamma;
         const double gamma2 = double(gamma) * gamma;
         const float dilatedX = f(R * gamma2 * beta), dilatedT = f(R * gamma2);
         marker(f(contracted), 0, 11);

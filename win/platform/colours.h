@@ -11,6 +11,13 @@ namespace zeltrav4 {
 // (192,192,192), 8 grey (128,128,128), and so on.
 QRgb paletteColour(int number);
 
+// The fixed bright colours of the scene.
+inline constexpr QRgb brightWhite = 0xFFFFFFFF;
+inline constexpr QRgb brightYellow = 0xFFFFFF00;
+inline constexpr QRgb brightCyan = 0xFF00FFFF;
+inline constexpr QRgb brightBlue = 0xFF0000FF;
+inline constexpr QRgb brightMagenta = 0xFFFF00FF;
+
 // Windows system colours by index, as this desktop shows them.
 enum class SystemColour { menu = 4, windowFrame = 6, highlightText = 14 };
 QColor systemColour(SystemColour which);

@@ -52,15 +52,20 @@ double DrawingSurface::scaleY() const {
     return devicePixelRatioF() / twipsPerPixelY(this);
 }
 
-QPoint DrawingSurface::toPixel(double u, double v) const {
+// (u, v) in device pixels from the surface's top-left corner, unrounded.
+QPointF DrawingSurface::toDevice(double u, double v) const {
     const double originU = world_ ? left_ : 0, originV = world_ ? top_ : 0;
-    return {pixelIndex((u - originU) * scaleX()), pixelIndex((v - originV) * scaleY())};
+    return {(u - originU) * scaleX(), (v - originV) * scaleY()};
+}
+
+QPoint DrawingSurface::toPixel(double u, double v) const {
+    const QPointF d = toDevice(u, v);
+    return {pixelIndex(d.x()), pixelIndex(d.y())};
 }
 
 QPoint DrawingSurface::toWidget(double u, double v) const {
-    const double originU = world_ ? left_ : 0, originV = world_ ? top_ : 0;
-    const double dpr = devicePixelRatioF();
-    return {int(std::lround((u - originU) * scaleX() / dpr)), int(std::lround((v - originV) * scaleY() / dpr))};
+    const QPointF d = toDevice(u, v) / devicePixelRatioF();
+    return {int(std::lround(d.x())), int(std::lround(d.y()))};
 }
 
 int DrawingSurface::pixelRadius(double radius) const {

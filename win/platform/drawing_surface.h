@@ -66,6 +66,7 @@ private:
     void flush();
     double scaleX() const;
     double scaleY() const;
+    QPointF toDevice(double u, double v) const;
 
     QImage image_;
     uchar* bits_ = nullptr;

@@ -18,9 +18,6 @@
 namespace zeltrav4 {
 
 namespace {
-constexpr QRgb brightYellow = 0xFFFFFF00;
-constexpr QRgb brightWhite = 0xFFFFFFFF;
-constexpr QRgb brightMagenta = 0xFFFF00FF;
 // After a pause this long (a window being moved, say) the steps start afresh
 // instead of rushing to catch up.
 constexpr std::chrono::milliseconds resyncAfter{100};

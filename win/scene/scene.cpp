@@ -9,12 +9,6 @@
 
 namespace zeltrav4 {
 
-namespace {
-constexpr QRgb brightWhite = 0xFFFFFFFF;
-constexpr QRgb brightCyan = 0xFF00FFFF;
-constexpr QRgb brightBlue = 0xFF0000FF;
-}  // namespace
-
 void Form2::placeLabel(QLabel* label, double u, double v) { label->move(surface->toWidget(u, v)); }
 
 void Form2::drawStaticScene() {

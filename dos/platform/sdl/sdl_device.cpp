@@ -3,7 +3,6 @@
 #include "sdl_device.h"
 
 #include <algorithm>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <thread>
