@@ -5,6 +5,7 @@
 # with ZELTRAV_SANITIZE, AddressSanitizer and UndefinedBehaviorSanitizer.
 function(zeltrav_target target)
   target_compile_features(${target} PUBLIC cxx_std_20)
+  target_compile_definitions(${target} PRIVATE ZELTRAV_VERSION="${PROJECT_VERSION}")
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
