@@ -5,8 +5,11 @@
 JOBS ?= $(shell nproc)
 BUILD := build
 BUILD_SAN := build-sanitize
+BUILD_PKG := build-package
+# The developer's builds: tests, benchmarks and warnings as errors.
+DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
 
-.PHONY: all deps build build-sanitize dos win test bench clean
+.PHONY: all deps build build-sanitize dos win test bench package check-package clean
 
 all: build
 
@@ -14,11 +17,11 @@ deps:
 	@bash scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(DEV_OPTIONS) -DZELTRAV_BENCHMARKS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 build-sanitize: deps
-	@cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DZELTRAV_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug $(DEV_OPTIONS) -DZELTRAV_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_SAN) -j $(JOBS) -- --no-print-directory
 
 # The retro program in its own window.
@@ -29,13 +32,27 @@ dos: build
 win: build
 	@./$(BUILD)/win/zeltrav4
 
-# All tests, in a normal build and in one with AddressSanitizer and UBSan.
-test: build build-sanitize
+# All tests, in a normal build and in one with AddressSanitizer and UBSan,
+# then the package and what it installs.
+test: build build-sanitize check-package
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 bench: build
 	@cmake --build $(BUILD) --target run-benchmarks -- --no-print-directory
 
+# The Debian package, from a user's build (no tests, no benchmarks) with
+# Debian's hardening flags.
+package: deps
+	@cmake -S . -B $(BUILD_PKG) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(BUILD_PKG) -j $(JOBS) -- --no-print-directory
+	@cd $(BUILD_PKG) && cpack >/dev/null
+	@ls $(BUILD_PKG)/zeltrav_*.deb
+
+check-package: package
+	@bash scripts/check-package $(BUILD_PKG)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG)

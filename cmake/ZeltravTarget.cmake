@@ -1,14 +1,18 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 
-# The one place for per-target build settings: warnings as errors and,
-# with ZELTRAV_SANITIZE, AddressSanitizer and UndefinedBehaviorSanitizer.
+# The one place for per-target build settings: warnings (as errors with
+# ZELTRAV_WERROR), the version and, with ZELTRAV_SANITIZE,
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 function(zeltrav_target target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_definitions(${target} PRIVATE ZELTRAV_VERSION="${PROJECT_VERSION}")
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
+  if(ZELTRAV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(ZELTRAV_SANITIZE)
     target_compile_options(${target} PRIVATE
       -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

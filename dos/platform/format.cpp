@@ -49,6 +49,11 @@ std::optional<Field> fieldAt(std::string_view mask, std::size_t i) {
     return std::nullopt;
 }
 
+// g++ 12 at -O3 reports a false -Wrestrict overlap inside std::string's operator+.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string formatNumber(const Field& f, double value) {
     if (!std::isfinite(value)) throw UsageError("printFormatted: the number is not finite");
     const bool negative = value < 0;
@@ -93,6 +98,9 @@ std::string formatNumber(const Field& f, double value) {
     }
     return out;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 

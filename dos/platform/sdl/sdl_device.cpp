@@ -10,6 +10,7 @@
 #include "errors.h"
 #include "sdl_keys.h"
 #include "tone.h"
+#include "window_icon.h"
 
 namespace zeltravdos {
 namespace {
@@ -92,10 +93,19 @@ void SdlDevice::showScreen(Canvas& canvas) {
                                                   screenWidth * factor, screenHeight * factor,
                                                   SDL_WINDOW_RESIZABLE),
                                  "SDL_CreateWindow"));
+        setWindowIcon();
         SDL_StartTextInput();
     }
     layoutStale_ = true;
     present();
+}
+
+void SdlDevice::setWindowIcon() {
+    // SDL copies the pixels; the table itself stays read-only.
+    const sdl::SurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(windowIconPixels), windowIconWidth, windowIconHeight, 32,
+        windowIconWidth * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void SdlDevice::layOut() {

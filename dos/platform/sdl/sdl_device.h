@@ -55,6 +55,7 @@ private:
     void queueKey(KeyText text);
     void settlePendingKey();
     void layOut();
+    void setWindowIcon();
     void paint(const PixelRect& r);
 
     std::optional<sdl::Subsystem> video_;
