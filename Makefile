@@ -9,7 +9,7 @@ BUILD_PKG := build-package
 # The developer's builds: tests, benchmarks and warnings as errors.
 DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
 
-.PHONY: all deps build build-sanitize dos win test bench package check-package clean
+.PHONY: all deps build build-sanitize dos win test bench package check-package check-clean-install clean
 
 all: build
 
@@ -53,6 +53,10 @@ package: deps
 
 check-package: package
 	@bash scripts/check-package $(BUILD_PKG)
+
+# apt install of the package into a fresh minimal Debian 12 (root, network, a few minutes).
+check-clean-install: package
+	@bash scripts/check-clean-install $(BUILD_PKG)/zeltrav_*.deb
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG)
