@@ -18,6 +18,14 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// The indices of the VGA default palette, by their usual names.
+namespace vga {
+enum Colour : int {
+    black, blue, green, cyan, red, magenta, brown, lightGrey,
+    darkGrey, lightBlue, lightGreen, lightCyan, lightRed, lightMagenta, yellow, white,
+};
+}  // namespace vga
+
 // The standard VGA default palette; the program never changes it.
 inline constexpr std::array<Rgb, colourCount> vgaPalette{{
     {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},

@@ -6,6 +6,9 @@
 
 namespace zeltravdos {
 
+// A value as the program stores it: rounded to single precision.
+inline float stored(double value) { return static_cast<float>(value); }
+
 // Nearest integer, halves to the even neighbour; a value outside the
 // target type is a UsageError.
 std::int16_t roundToInteger(double value);

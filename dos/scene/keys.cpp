@@ -17,42 +17,41 @@ const std::string stepMessage = "zelfde toets = STEP, andere = doorgaan" + std::
 
 void Program::handleKey() {
     if (key.empty()) return;
-    auto store = [](double v) { return static_cast<float>(v); };
     if (key == "+") {
         if (beta < 0.9f) {
-            beta = store(double(beta) + 0.05f);
+            beta = stored(double(beta) + 0.05f);
             recomputeGamma();
         }
     } else if (key == "-") {
         if (beta > -0.9f) {
-            beta = store(double(beta) + -0.05f);
+            beta = stored(double(beta) + -0.05f);
             recomputeGamma();
         }
     } else if (key == "*") {
         if (slowLite < 10000) {
-            slowLite = store(double(slowLite) * 1.5f);
+            slowLite = stored(double(slowLite) * 1.5f);
         } else {
             s_.playLimitTone();
         }
     } else if (key == "/") {
         if (slowLite > 10) {
-            slowLite = store(double(slowLite) / 1.5f);
+            slowLite = stored(double(slowLite) / 1.5f);
         } else {
             s_.playLimitTone();
         }
     } else if (key == " ") {
         viewFromMoving = !viewFromMoving;
     } else if (key == keyLeft) {
-        yArgDeg = store(truncatedMod(roundToLong(double(yArgDeg) - yArgStep), 360));
+        yArgDeg = stored(truncatedMod(roundToLong(double(yArgDeg) - yArgStep), 360));
         recomputeYProjection();
     } else if (key == keyRight) {
-        yArgDeg = store(truncatedMod(roundToLong(double(yArgDeg) + yArgStep), 360));
+        yArgDeg = stored(truncatedMod(roundToLong(double(yArgDeg) + yArgStep), 360));
         recomputeYProjection();
     } else if (key == keyUp) {
-        if (yMod < 1.2f) yMod = store(double(yMod) * 1.1f);
+        if (yMod < 1.2f) yMod = stored(double(yMod) * 1.1f);
         recomputeYProjection();
     } else if (key == keyDown) {
-        if (yMod > 0.1f) yMod = store(double(yMod) / 1.1f);
+        if (yMod > 0.1f) yMod = stored(double(yMod) / 1.1f);
         recomputeYProjection();
     } else if (key == keyEnter) {
         showLorentz = !showLorentz;

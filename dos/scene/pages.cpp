@@ -20,59 +20,58 @@ constexpr double secondsPerDay = 86400;
 
 void Program::printCredits() {
     s_.moveCursor(24, 20);
-    s_.setTextColour(15);
+    s_.setTextColour(vga::white);
     s_.printText("CREDITS:", true);
     s_.moveCursor(25, 20);
-    s_.setTextColour(12);
+    s_.setTextColour(vga::lightRed);
     s_.printText(credits, true);
 }
 
-void Program::showLegendScreen() {
+// Both pages start alike: the title in the colour in effect, the subtitle,
+// an empty row, then white.
+void Program::printPageHeader() {
     s_.clearScreen();
     s_.moveCursor(3, 20);
-    s_.printText(title, true);  // in the colour in effect
-    s_.setTextColour(3);
+    s_.printText(title, true);
+    s_.setTextColour(vga::cyan);
     s_.printText(subtitle, true);
     s_.printText("", true);
-    s_.setTextColour(15);
+    s_.setTextColour(vga::white);
+}
+
+void Program::showLegendScreen() {
+    printPageHeader();
     s_.printText("                   DISPLAY:", true);
-    s_.setTextColour(3);
+    s_.setTextColour(vga::cyan);
     s_.printText("    ______         x't' assen bewegend stelsel van lichtklok", true);
-    s_.setTextColour(6);
+    s_.setTextColour(vga::brown);
     s_.printText("   :::::", false);
-    s_.setTextColour(7);
+    s_.setTextColour(vga::lightGrey);
     s_.printText(":::::", false);
-    s_.setTextColour(14);
+    s_.setTextColour(vga::yellow);
     s_.printText(":     lichtstralenfront 2D,", true);
-    s_.setTextColour(6);
+    s_.setTextColour(vga::brown);
     s_.printText("   ::::", false);
-    s_.setTextColour(7);
+    s_.setTextColour(vga::lightGrey);
     s_.printText("::::::", false);
-    s_.setTextColour(14);
+    s_.setTextColour(vga::yellow);
     s_.printText(":     ", false);
-    s_.setTextColour(7);
+    s_.setTextColour(vga::lightGrey);
     s_.printText("lichtkegels 3D (=tracing lichtstralen)", true);
-    s_.setTextColour(5);
+    s_.setTextColour(vga::magenta);
     s_.printText("    ______         snijvlak en -kromme lichtkegels heen/terug", true);
-    s_.setTextColour(1);
+    s_.setTextColour(vga::blue);
     s_.printText("    ------         Lorentzvervormingen (lengte, tijd) indien getoond", true);
-    s_.setTextColour(15);
+    s_.setTextColour(vga::white);
     s_.printText("", true);
     printCredits();
     waitForContinueKey();
 }
 
 void Program::showControlsScreen() {
-    s_.clearScreen();
-    s_.moveCursor(3, 20);
-    s_.printText(title, true);  // in the colour in effect
-    s_.setTextColour(3);
-    s_.printText(subtitle, true);
-    s_.setTextColour(15);
-    s_.printText("", true);
-    s_.setTextColour(15);
+    printPageHeader();
     s_.printText("                   CONTROLETOETSEN:", true);
-    s_.setTextColour(2);
+    s_.setTextColour(vga::green);
     for (const std::string_view line : {
              "   '+' ........... snelheidsverhouding v/c verhogen met +0.05",
              "   '-' ........... snelheidsverhouding v/c verlagen met -0.05",
@@ -98,7 +97,7 @@ void Program::showControlsScreen() {
 // Blinks the prompt between colours 11 and 3 every half second until the key
 // in `key` (F1) is pressed; Esc ends the program; other keys restart the half second.
 void Program::waitForContinueKey() {
-    blinkColour = 11;
+    blinkColour = vga::lightCyan;
     waitKey.clear();
     for (;;) {
         s_.setTextColour(roundToInteger(blinkColour));
@@ -109,7 +108,7 @@ void Program::waitForContinueKey() {
             double elapsed = double(s_.secondsSinceMidnight()) - blinkStart;
             if (elapsed < 0) elapsed += secondsPerDay;  // the clock passed midnight
             if (elapsed >= blinkSeconds) {
-                blinkColour = blinkColour == 11 ? 3 : 11;
+                blinkColour = roundToInteger(blinkColour) == vga::lightCyan ? vga::cyan : vga::lightCyan;
                 break;
             }
             waitKey = s_.pollKey();
@@ -121,7 +120,7 @@ void Program::waitForContinueKey() {
             if (waitKey == key) {
                 waitKey.clear();
                 s_.clearScreen();
-                s_.setTextColour(15);
+                s_.setTextColour(vga::white);
                 return;
             }
             break;  // any other key: print the prompt again, a new half second

@@ -22,10 +22,10 @@ void Program::run() {
 }
 
 void Program::startUp() {
-    pi = static_cast<float>(4 * std::atan(1.0));
+    pi = stored(4 * std::atan(1.0));
     yArgStep = 3;
     yArgDeg = -60;
-    yMod = static_cast<float>(1 / std::pow(double(1.1f), 8));
+    yMod = stored(1 / std::pow(double(1.1f), 8));
     recomputeYProjection();
     beta = 0;
     recomputeGamma();
@@ -46,7 +46,7 @@ void Program::startUp() {
     s_.openGraphicsScreen();
     windowScale = 100 * unitLength / 95;
     // 2.66666, a single-precision constant, not 8/3.
-    const auto halfWidth = static_cast<float>(double(2.66666f) * windowScale);
+    const auto halfWidth = stored(double(2.66666f) * windowScale);
     s_.setWorldWindow(-halfWidth, -2 * windowScale, halfWidth, 2 * windowScale);
     key = keyF1;
     showLegendScreen();
@@ -54,12 +54,12 @@ void Program::startUp() {
     key.clear();
 }
 
-void Program::recomputeGamma() { gamma = static_cast<float>(1 / std::sqrt(1 - double(beta) * beta)); }
+void Program::recomputeGamma() { gamma = stored(1 / std::sqrt(1 - double(beta) * beta)); }
 
 void Program::recomputeYProjection() {
     const double angle = double(yArgDeg) * pi / 180;
-    yU = static_cast<float>(yMod * std::cos(angle));
-    yV = static_cast<float>(yMod * std::sin(angle));
+    yU = stored(yMod * std::cos(angle));
+    yV = stored(yMod * std::sin(angle));
 }
 
 }  // namespace zeltravdos

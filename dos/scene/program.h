@@ -102,11 +102,12 @@ public:
 
     // The prompt of the text pages.
     KeyText waitKey;
-    float blinkColour = 11;
+    float blinkColour = vga::lightCyan;
     float blinkStart = 0;
 
 private:
     void marker(float x, float y, int colour);
+    void printPageHeader();
     void printCredits();
 
     Services& s_;

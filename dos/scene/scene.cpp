@@ -6,6 +6,7 @@
 // plane y = 0 except the y axis.
 #include <string>
 
+#include "numeric.h"
 #include "program.h"
 
 namespace zeltravdos {
@@ -15,97 +16,96 @@ const std::string yAxisMask = "y-as: ####\xF8 [Lt,Rt], ##.## [Up,Dn]";  // 0xF8:
 }  // namespace
 
 void Program::marker(float x, float y, int colour) {
-    s_.drawCircle(x, y, static_cast<float>(double(unitLength) / 50), colour);
+    s_.drawCircle(x, y, stored(double(unitLength) / 50), colour);
 }
 
 void Program::printStatusRows() {
     s_.moveCursor(1, 1);
-    s_.setTextColour(viewFromMoving ? 11 : 15);
+    s_.setTextColour(viewFromMoving ? vga::lightCyan : vga::white);
     s_.printFormatted("standpunt: & [SPATIE]  ", {frameText[viewFromMoving]}, false);
-    s_.setTextColour(11);
+    s_.setTextColour(vga::lightCyan);
     s_.printFormatted("v/c: #.## [+,-]  ", {double(beta)}, false);
-    s_.setTextColour(10);
+    s_.setTextColour(vga::lightGreen);
     s_.printFormatted("view: & [0] ", {viewText[view3D ? 0 : 1]}, false);
-    s_.setTextColour(7);
+    s_.setTextColour(vga::lightGrey);
     s_.printFormatted("spoor: & [.]", {traceText[tracing]}, true);
 
     s_.moveCursor(28, 1);
-    s_.setTextColour(1);
+    s_.setTextColour(vga::blue);
     s_.printFormatted("Lorentz: & [ENTER]  ", {lorentzText[showLorentz]}, false);
-    s_.setTextColour(14);
+    s_.setTextColour(vga::yellow);
     s_.printFormatted("SlowLite:##### [*,/]  ", {double(slowLite)}, false);
-    s_.setTextColour(15);
+    s_.setTextColour(vga::white);
     s_.printFormatted(yAxisMask, {double(yArgDeg), double(yMod)}, true);
 }
 
 void Program::drawStaticScene() {
     const double R = unitLength, W = windowScale;
-    gammaLength = static_cast<float>(R * gamma);
-    gammaBetaLength = static_cast<float>(double(gammaLength) * beta);
+    gammaLength = stored(R * gamma);
+    gammaBetaLength = stored(double(gammaLength) * beta);
     const double G = gammaLength, Gb = gammaBetaLength;
     const double contracted = R / gamma;  // the moving unit as the rest frame measures it
-    auto f = [](double v) { return static_cast<float>(v); };
-    const float tick = f(0.05 * R);  // half length of a unit tick mark
+    const float tick = stored(0.05 * R);  // half length of a unit tick mark
 
     // Rest-frame axes; the ticks in the text colour (15 after the status rows).
-    s_.drawLine(f(-2 * W), 0, f(2 * W), 0, 7);
-    if (view3D) s_.drawLine(0, f(-W), 0, f(W), 7);
-    s_.drawLine(f(-R), -tick, f(-R), tick);
-    s_.drawLine(f(R), -tick, f(R), tick);
+    s_.drawLine(stored(-2 * W), 0, stored(2 * W), 0, vga::lightGrey);
+    if (view3D) s_.drawLine(0, stored(-W), 0, stored(W), vga::lightGrey);
+    s_.drawLine(stored(-R), -tick, stored(-R), tick);
+    s_.drawLine(stored(R), -tick, stored(R), tick);
     if (view3D) {
-        s_.drawLine(-tick, f(-R), tick, f(-R));
-        s_.drawLine(-tick, f(R), tick, f(R));
+        s_.drawLine(-tick, stored(-R), tick, stored(-R));
+        s_.drawLine(-tick, stored(R), tick, stored(R));
     }
 
     // Moving frame: world lines of x' = -1 and x' = +1, and the x' axis.
     if (view3D) {
-        s_.drawLine(f(-contracted - Gb), f(-G), f(-contracted + Gb), f(G), 8);
-        s_.drawLine(f(contracted - Gb), f(-G), f(contracted + Gb), f(G), 8);
-        s_.drawLine(f(-G), f(-Gb), f(G), f(Gb), 3);
+        s_.drawLine(stored(-contracted - Gb), stored(-G), stored(-contracted + Gb), stored(G), vga::darkGrey);
+        s_.drawLine(stored(contracted - Gb), stored(-G), stored(contracted + Gb), stored(G), vga::darkGrey);
+        s_.drawLine(stored(-G), stored(-Gb), stored(G), stored(Gb), vga::cyan);
     }
 
     // The y axis from y = -1 (grey) through the origin to y = +1 (white).
-    s_.drawLine(f(-R * yU), f(-R * yV), 0, 0, 7);
-    s_.drawLineTo(f(R * yU), f(R * yV), 15);
+    s_.drawLine(stored(-R * yU), stored(-R * yV), 0, 0, vga::lightGrey);
+    s_.drawLineTo(stored(R * yU), stored(R * yV), vga::white);
 
     // Lorentz deformations, later figures over earlier ones.
     if (view3D && showLorentz) {
         const double gamma2 = double(gamma) * gamma;
-        const float dilatedX = f(R * gamma2 * beta), dilatedT = f(R * gamma2);
-        marker(f(contracted), 0, 11);
-        s_.drawLine(f(contracted), 0, f(R), 0, 11);
-        marker(f(R), 0, 15);
-        marker(f(R), f(R * beta), 15);
-        s_.drawLine(f(R), f(R * beta), f(G), f(Gb), 15);
-        marker(f(G), f(Gb), 11);
-        s_.drawLine(f(R), 0, f(R), f(R * beta), 1);
-        s_.drawLine(f(contracted), 0, f(G), f(Gb), 1);
-        marker(0, f(G), 11);
-        s_.drawLine(0, f(G), f(Gb), f(G), 1);
-        marker(f(Gb), f(G), 11);
-        marker(0, f(R), 15);
-        s_.drawLine(0, f(R), dilatedX, dilatedT, 1);
-        marker(dilatedX, dilatedT, 15);
-        s_.drawLine(0, f(R), 0, f(G), 11);
-        s_.drawLine(f(Gb), f(G), dilatedX, dilatedT, 15);
+        const float dilatedX = stored(R * gamma2 * beta), dilatedT = stored(R * gamma2);
+        marker(stored(contracted), 0, vga::lightCyan);
+        s_.drawLine(stored(contracted), 0, stored(R), 0, vga::lightCyan);
+        marker(stored(R), 0, vga::white);
+        marker(stored(R), stored(R * beta), vga::white);
+        s_.drawLine(stored(R), stored(R * beta), stored(G), stored(Gb), vga::white);
+        marker(stored(G), stored(Gb), vga::lightCyan);
+        s_.drawLine(stored(R), 0, stored(R), stored(R * beta), vga::blue);
+        s_.drawLine(stored(contracted), 0, stored(G), stored(Gb), vga::blue);
+        marker(0, stored(G), vga::lightCyan);
+        s_.drawLine(0, stored(G), stored(Gb), stored(G), vga::blue);
+        marker(stored(Gb), stored(G), vga::lightCyan);
+        marker(0, stored(R), vga::white);
+        s_.drawLine(0, stored(R), dilatedX, dilatedT, vga::blue);
+        marker(dilatedX, dilatedT, vga::white);
+        s_.drawLine(0, stored(R), 0, stored(G), vga::lightCyan);
+        s_.drawLine(stored(Gb), stored(G), dilatedX, dilatedT, vga::white);
     }
 
     // Axis labels at fixed text cells.
     s_.moveCursor(16, 72);
-    s_.setTextColour(7);
+    s_.setTextColour(vga::lightGrey);
     s_.printText("x", true);
     s_.moveCursor(14, 72);
-    s_.setTextColour(11);
+    s_.setTextColour(vga::lightCyan);
     s_.printText("x'", true);
     if (view3D) {
         s_.moveCursor(5, 40);
-        s_.setTextColour(7);
+        s_.setTextColour(vga::lightGrey);
         s_.printText("t  ", false);
-        s_.setTextColour(11);
+        s_.setTextColour(vga::lightCyan);
         s_.printText("t'", true);
     }
     s_.moveCursor(25, 72);
-    s_.setTextColour(15);
+    s_.setTextColour(vga::white);
     s_.printText("y, y'", true);
 }
 
