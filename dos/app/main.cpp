@@ -2,15 +2,50 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include <iostream>
 
+#include "command_line.h"
 #include "errors.h"
 #include "program.h"
 #include "sdl_device.h"
 #include "services.h"
 
-int main() {
+namespace {
+
+constexpr const char* helpText =
+    "Usage: zeltravdos [--help | --version]\n"
+    "A light clock moving at v/c for special relativity: its rays as light\n"
+    "fronts in space or light cones in space-time, on a 640x480 16-colour\n"
+    "screen in a window of its own, driven by single keys.\n"
+    "\n"
+    "Keys: F1 leaves the two start pages and shows the key list again;\n"
+    "+ and - change v/c, * and / slow down and speed up the rays, space the\n"
+    "viewpoint, 0 3D/2D, . tracing, Enter the Lorentz figures, the arrows\n"
+    "turn and stretch the projected y axis; any other key steps the\n"
+    "animation one frame per press. Alt+Enter toggles full screen, Esc ends.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "The manual: man zeltravdos\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
     using namespace zeltravdos;
+    const CommandLine line = parseCommandLine(argc, argv, 0);
+    switch (line.action) {
+        case CommandLine::Action::help: std::cout << helpText; return 0;
+        case CommandLine::Action::version: std::cout << versionLine() << "\n"; return 0;
+        case CommandLine::Action::error:
+            std::cerr << "zeltravdos: " << line.error << "\nTry \"zeltravdos --help\" for more information.\n";
+            return 2;
+        case CommandLine::Action::run: break;
+    }
     try {
         SdlDevice device;
+        if (!device.hasAudio()) {
+            std::cerr << "zeltravdos: no sound device (" << device.audioProblem() << "): the beep will be silent\n";
+        }
         Services services(device);
         Program program(services);
         program.run();

@@ -11,10 +11,10 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# expect NAME SCRIPT EXIT STDOUT STDERR: runs SCRIPT from standard input.
+# expect NAME SCRIPT EXIT STDOUT STDERR: runs SCRIPT from standard input ("-").
 expect() {
     local out err rc
-    out=$(printf '%b' "$2" | "$runner" 2>"$work/err")
+    out=$(printf '%b' "$2" | "$runner" - 2>"$work/err")
     rc=$?
     err=$(cat "$work/err")
     [ "$rc" = "$3" ] || fail "$1: exit code $rc, expected $3"
@@ -52,10 +52,32 @@ pixel() { convert "$work/first.png" -format "%[pixel:p{$1,$2}]" info:; }
 [ "$(pixel 4 470)" = "srgb(0,0,0)" ] || fail "an empty cell is $(pixel 4 470)"
 [ "$(pixel 433 200)" = "srgb(85,85,85)" ] || fail "the world line of x' = 1 is $(pixel 433 200)"
 
-"$runner" "$work/missing" 2>"$work/err"
+# A script that cannot be read: exit code 2 and the system's reason.
+mkdir "$work/folder"
+touch "$work/plain"
+unreadable() {  # PATH REASON
+    "$runner" "$1" >"$work/out" 2>"$work/err"
+    local rc=$?
+    [ "$rc" = 2 ] || fail "$1: exit code $rc"
+    [ ! -s "$work/out" ] || fail "$1: stdout $(cat "$work/out")"
+    [ "$(cat "$work/err")" = "zeltravdos-headless: cannot read $1: $2" ] || fail "$1: $(cat "$work/err")"
+}
+unreadable "$work/missing" "No such file or directory"
+unreadable "$work/folder" "Is a directory"
+unreadable "$work/plain/script" "Not a directory"
+
+# Without a script it shows its usage instead of waiting for standard input.
+out=$(printf 'polls 1\n' | "$runner" 2>"$work/err")
 rc=$?
-[ "$rc" = 2 ] || fail "missing script: exit code $rc"
-grep -q "^zeltravdos-headless: cannot read $work/missing\$" "$work/err" || fail "missing script: $(cat "$work/err")"
+[ "$rc" = 2 ] || fail "no script: exit code $rc"
+[ -z "$out" ] || fail "no script: stdout \"$out\""
+[ "$(cat "$work/err")" = 'Usage: zeltravdos-headless SCRIPT
+       zeltravdos-headless -
+Try "zeltravdos-headless --help" for more information.' ] || fail "no script: stderr $(cat "$work/err")"
+# After "--" a name that starts with "-" is a script.
+printf 'polls 1\n' >"$work/-x"
+out=$(cd "$work" && "$runner" -- -x) || fail "-- -x: exit code $?"
+[ "$out" = "polls 1 beeps 0" ] || fail "-- -x: stdout \"$out\""
 
 [ "$failures" = 0 ] && echo PASS
 exit "$failures"

@@ -1,32 +1,85 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
-// zeltravdos-headless [SCRIPT]: runs the program on the headless device,
-// driven by a script (from the file, or standard input). A test tool.
+// zeltravdos-headless SCRIPT: runs the program on the headless device,
+// driven by a script from the file SCRIPT, or from standard input for "-".
+// A test tool.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "command_line.h"
 #include "errors.h"
 #include "script.h"
+
+namespace {
+
+constexpr const char* usageText =
+    "Usage: zeltravdos-headless SCRIPT\n"
+    "       zeltravdos-headless -\n";
+
+constexpr const char* helpText =
+    "Runs zeltravdos on an invisible 640x480 screen, driven by a script read\n"
+    "from the file SCRIPT or, for -, from standard input: a tool for tests.\n"
+    "At the end it prints \"polls N beeps N\", after \"ended\" when the\n"
+    "program ended by itself (Esc).\n"
+    "\n"
+    "Script lines: polls N (let the animation poll the keyboard N times),\n"
+    "key NAME (a key press: a character, or Esc, Enter, Space, F1, F2, Left,\n"
+    "Right, Up, Down), press (a key-down with no character, as of Shift),\n"
+    "clock SECONDS (the time of day), shot FILE (the screen as a PNG);\n"
+    "# starts a comment.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 when the script ran, 2 for a bad command line or script.\n"
+    "The manual: man zeltravdos-headless\n";
+
+constexpr const char* hint = "Try \"zeltravdos-headless --help\" for more information.\n";
+
+// Opens the script file; an empty result, or the system's reason it cannot be read.
+std::string openScript(const std::string& path, std::ifstream& file) {
+    errno = 0;
+    file.open(path);
+    if (!file) return std::strerror(errno != 0 ? errno : EIO);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) return std::strerror(EISDIR);
+    return {};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace zeltravdos;
     using namespace zeltravdos::headless;
-    if (argc > 2) {
-        std::cerr << "usage: zeltravdos-headless [SCRIPT]\n";
+    const CommandLine line = parseCommandLine(argc, argv, 1);
+    switch (line.action) {
+        case CommandLine::Action::help: std::cout << usageText << helpText; return 0;
+        case CommandLine::Action::version: std::cout << versionLine() << "\n"; return 0;
+        case CommandLine::Action::error: std::cerr << "zeltravdos-headless: " << line.error << "\n" << hint; return 2;
+        case CommandLine::Action::run: break;
+    }
+    if (line.operands.empty()) {
+        std::cerr << usageText << hint;
         return 2;
     }
     try {
         std::vector<Command> script;
-        if (argc == 2) {
-            std::ifstream file(argv[1]);
-            if (!file) {
-                std::cerr << "zeltravdos-headless: cannot read " << argv[1] << "\n";
+        const std::string& path = line.operands.front();
+        if (path == "-") {
+            script = parseScript(std::cin);
+        } else {
+            std::ifstream file;
+            const std::string reason = openScript(path, file);
+            if (!reason.empty()) {
+                std::cerr << "zeltravdos-headless: cannot read " << path << ": " << reason << "\n";
                 return 2;
             }
             script = parseScript(file);
-        } else {
-            script = parseScript(std::cin);
         }
         Runner runner(std::move(script));
         const Outcome outcome = runner.run();

@@ -2,17 +2,120 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include <QApplication>
 #include <QIcon>
+#include <QCommandLineParser>
 #include <iostream>
 
 #include "display.h"
 #include "form2.h"
 
+namespace {
+
+constexpr const char* helpText =
+    "Usage: zeltrav4 [--help | --version] [Qt's options]\n"
+    "A light clock moving at v/c for special relativity: its rays as light\n"
+    "fronts in space or light cones in space-time, in a desktop window with a\n"
+    "control panel.\n"
+    "\n"
+    "The panel on the right: scroll bars for v/c, SloDwn (the play speed),\n"
+    "arg y and mod y (the angle and length of the projected y axis);\n"
+    "Standpunt: the rest frame (Ruststelsel) or the moving one (Bew. stelsel);\n"
+    "View 3D/2D: space-time (xyt) or space (xy); Lorentz: the Lorentz figures;\n"
+    "Tracing: the light cones; >?: the help; End ends the program.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "Qt's own options work too, such as -platform NAME or -style NAME.\n"
+    "\n"
+    "The manual: man zeltrav4\n";
+
+// A word from the command line as a message quotes it: in double quotes,
+// control characters, quotes and backslashes escaped, long words cut short.
+QString quoted(const QString& word) {
+    constexpr qsizetype limit = 40;  // characters shown
+    QString out = QStringLiteral("\"");
+    for (const QChar c : word.left(limit)) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    out += u'"';
+    if (word.size() > limit) out += QStringLiteral("...");
+    return out;
+}
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{QStringLiteral("version")};
+    // Qt's -platform, read to check the display it names before Qt aborts on it.
+    QCommandLineOption platform{QStringLiteral("platform"), {}, QStringLiteral("name")};
+};
+
+// -platform and the like are single-dash words, as Qt spells its options.
+void prepare(QCommandLineParser& parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
+int badCommandLine(const QString& what) {
+    std::cerr << "zeltrav4: " << what.toStdString() << "\nTry \"zeltrav4 --help\" for more information.\n";
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // --help and --version answer without a display; Qt's options are only
+    // known once QApplication has taken them, so the rest is checked after.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const Options options;
+    {
+        QCommandLineParser early;
+        prepare(early);
+        early.addOptions({options.help, options.version, options.platform});
+        early.parse(arguments);
+        if (early.isSet(options.help)) {
+            std::cout << helpText;
+            return 0;
+        }
+        if (early.isSet(options.version)) {
+            std::cout << "zeltrav " ZELTRAV_VERSION "\n";
+            return 0;
+        }
+        // Qt takes -platform over QT_QPA_PLATFORM: let the display check see it.
+        if (early.isSet(options.platform)) qputenv("QT_QPA_PLATFORM", early.value(options.platform).toLocal8Bit());
+    }
     if (!zeltrav4::displayReachable()) {
-        std::cerr << "zeltrav4: cannot open the display\n";
-        return 1;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && zeltrav4::waylandReachable()) {
+            qputenv("QT_QPA_PLATFORM", "wayland");
+        } else {
+            std::cerr << "zeltrav4: cannot open the display\n";
+            return 1;
+        }
     }
     QApplication app(argc, argv);
+    QCommandLineParser parser;
+    prepare(parser);
+    parser.addOptions({options.help, options.version});
+    const QStringList left = QCoreApplication::arguments();
+    if (!parser.parse(left)) {
+        const QString name = parser.unknownOptionNames().value(0);
+        for (const QString& arg : left.mid(1)) {
+            if (arg == u'-' + name || arg == QStringLiteral("--") + name || arg.startsWith(u'-' + name + u'=') ||
+                arg.startsWith(QStringLiteral("--") + name + u'=')) {
+                return badCommandLine(QStringLiteral("unknown option ") + quoted(arg.section(u'=', 0, 0)));
+            }
+        }
+        return badCommandLine(parser.errorText());
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return badCommandLine(QStringLiteral("unexpected argument ") + quoted(parser.positionalArguments().front()));
+    }
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.zeltrav.zeltrav4.png").arg(size));

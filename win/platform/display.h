@@ -9,4 +9,8 @@ namespace zeltrav4 {
 // QT_QPA_PLATFORM (offscreen for tests) are left to Qt.
 bool displayReachable();
 
+// Whether the Wayland compositor named by WAYLAND_DISPLAY (a socket in
+// XDG_RUNTIME_DIR, or an absolute path) accepts a connection.
+bool waylandReachable();
+
 }  // namespace zeltrav4

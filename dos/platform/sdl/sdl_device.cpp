@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "sdl_device.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -33,6 +35,22 @@ constexpr std::size_t keyQueueLimit = 15;
 
 int scaleFactor(int available, int needed) { return std::max(1, available / needed); }
 
+// Which displays the environment names, for the message when none opens.
+std::string unopenedDisplays() {
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const std::string xText = x ? "the X display \"" + std::string(x) + "\" named by DISPLAY" : "";
+    const std::string waylandText =
+        wayland ? "the Wayland display \"" + std::string(wayland) + "\" named by WAYLAND_DISPLAY" : "";
+    if (x && wayland) return "neither " + xText + " nor " + waylandText + " could be opened";
+    return (x ? xText : waylandText) + " could not be opened";
+}
+
+// ALSA reports each failed step of opening a device on standard error:
+// eight lines on a machine without a sound card. The device reports a
+// missing sound device in one line of its own instead.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 SdlDevice::SdlDevice() {
@@ -43,24 +61,26 @@ SdlDevice::SdlDevice() {
     if (requested == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // nothing else could show a window
     }
-    // The window surface, not a renderer: a software renderer's present
-    // copies the whole window, while the surface takes just the changed rectangle.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // An X server may reset a connection that arrives right after another
     // one closed (seen with Xvfb): a few quick retries before giving up.
     for (int attempt = 1; !video_; ++attempt) {
         try {
             video_.emplace(SDL_INIT_VIDEO);
         } catch (const sdl::Error& e) {
-            if (attempt == videoAttempts) throw NoDisplay(e.what());
+            if (attempt == videoAttempts) throw NoDisplay(requested ? std::string(e.what()) : unopenedDisplays());
             std::this_thread::sleep_for(videoRetryPause);
         }
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (requested == nullptr && (driver == "offscreen" || driver == "dummy")) {
-        throw NoDisplay("no display found (SDL would fall back to its invisible \"" + driver + "\" driver)");
+        throw NoDisplay(unopenedDisplays());  // SDL fell back to a driver that shows nothing
     }
+    // On X11 the window surface, not a renderer: a software renderer's present
+    // copies the whole window, while the surface takes just the changed
+    // rectangle. Wayland has no such surface: SDL then draws it through a renderer.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
+    snd_lib_error_set_handler(ignoreAlsaError);
     // Audio on its own: without a sound server a combined start can fail as a whole.
     try {
         audioSubsystem_.emplace(SDL_INIT_AUDIO);
@@ -74,9 +94,12 @@ SdlDevice::SdlDevice() {
         if (audio_) {
             audioRate_ = have.freq;
             SDL_PauseAudioDevice(audio_.id(), 0);
+        } else {
+            audioProblem_ = SDL_GetError();
         }
-    } catch (const sdl::Error&) {
+    } catch (const sdl::Error& e) {
         audio_ = sdl::AudioDevice();
+        audioProblem_ = e.what();
     }
     if (audio_) tone_ = limitToneSamples(audioRate_);
 }

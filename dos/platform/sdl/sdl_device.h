@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "device.h"
@@ -47,6 +48,8 @@ public:
     // Pushes what changed to the window now.
     void present();
     bool hasAudio() const { return bool(audio_); }
+    // Why there is no sound device (SDL's words); empty when there is one.
+    const std::string& audioProblem() const { return audioProblem_; }
     SDL_Window* window() const { return window_.get(); }
 
 private:
@@ -62,6 +65,7 @@ private:
     std::optional<sdl::Subsystem> audioSubsystem_;
     sdl::AudioDevice audio_;
     int audioRate_ = 0;
+    std::string audioProblem_;
     std::vector<std::int16_t> tone_;
     sdl::WindowPtr window_;
     Canvas* canvas_ = nullptr;

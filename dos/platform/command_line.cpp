@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include "command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zeltravdos {
+namespace {
+
+constexpr std::size_t quotedLimit = 40;  // bytes of a word shown in a message
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxOperands) {
+    CommandLine line;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+            line.action = CommandLine::Action::help;
+            return line;
+        } else if (!optionsEnded && arg == "--version") {
+            line.action = CommandLine::Action::version;
+            return line;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            line.action = CommandLine::Action::error;
+            line.error = "unknown option " + quotedArgument(arg);
+            return line;
+        } else if (line.operands.size() == maxOperands) {
+            line.action = CommandLine::Action::error;
+            line.error = "unexpected argument " + quotedArgument(arg);
+            return line;
+        } else {
+            line.operands.emplace_back(arg);
+        }
+    }
+    return line;
+}
+
+std::string quotedArgument(std::string_view word) {
+    std::string out = "\"";
+    std::size_t cut = std::min(word.size(), quotedLimit);
+    // Never cut a UTF-8 sequence: back off over its continuation bytes.
+    while (cut < word.size() && cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+    const std::string_view shown = word.substr(0, cut);
+    for (const char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    if (shown.size() < word.size()) out += "...";
+    return out;
+}
+
+std::string versionLine() { return "zeltrav " ZELTRAV_VERSION; }
+
+}  // namespace zeltravdos
