@@ -126,8 +126,9 @@ Outcome Runner::run() {
     try {
         program_.run();
     } catch (const EndOfScript&) {
-    } catch (const ProgramEnd&) {
+    } catch (const ProgramEnd& end) {
         outcome.ended = true;
+        outcome.exitCode = end.exitCode;
     }
     outcome.polls = device_.polls();
     outcome.beeps = device_.beeps();

@@ -39,6 +39,7 @@ std::vector<Command> parseScript(std::istream& in);
 
 struct Outcome {
     bool ended = false;  // the program ended by itself
+    int exitCode = -1;   // its exit code, when it ended
     std::int64_t polls = 0;
     std::int64_t beeps = 0;
 };

@@ -81,19 +81,6 @@ TEST(FormatUsing, AfterTheLastValueTheMaskRunsToItsNextField) {
     EXPECT_EQ(format("no fields", {}), "no fields");
 }
 
-TEST(FormatUsing, TheProgramsStatusRowsKeepTheirWidth) {
-    const std::string degree(1, '\xF8');
-    const std::string row1 = format("standpunt: & [SPATIE]  ", {std::string_view("bew.stelsel")}) +
-                             format("v/c: #.## [+,-]  ", {-0.9}) + format("view: & [0] ", {std::string_view("xy ")}) +
-                             format("spoor: & [.]", {std::string_view("On ")});
-    EXPECT_EQ(row1.size(), 78u);
-    const std::string row28 = format("Lorentz: & [ENTER]  ", {std::string_view("Off")}) +
-                              format("SlowLite:##### [*,/]  ", {1000.0}) +
-                              format("y-as: ####" + degree + " [Lt,Rt], ##.## [Up,Dn]", {-60.0, double(0.4665073f)});
-    EXPECT_EQ(row28, "Lorentz: Off [ENTER]  SlowLite: 1000 [*,/]  y-as:  -60" + degree + " [Lt,Rt],  0.47 [Up,Dn]");
-    EXPECT_EQ(row28.size(), 78u);
-}
-
 TEST(FormatUsing, WrongValuesAreProgrammingErrors) {
     EXPECT_THROW(format("#.##", {std::string_view("x")}), UsageError);
     EXPECT_THROW(format("&", {1.0}), UsageError);

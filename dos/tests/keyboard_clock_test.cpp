@@ -81,14 +81,5 @@ TEST_F(KeyboardTest, BeepsAreCountedAndTakeATwelfthOfASecond) {
     EXPECT_FLOAT_EQ(services.secondsSinceMidnight(), 0.25f);
 }
 
-TEST_F(KeyboardTest, EndProgramEndsWithExitCodeZero) {
-    try {
-        services.endProgram();
-        FAIL() << "endProgram returned";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.exitCode, 0);
-    }
-}
-
 }  // namespace
 }  // namespace zeltravdos::test

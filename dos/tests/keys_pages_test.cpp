@@ -122,6 +122,7 @@ TEST_F(ProgramTest, PromptBlinksEveryHalfSecondAndOtherKeysRestartIt) {
 TEST_F(ProgramTest, PagesContinueOnlyWithF1AndEndWithEsc) {
     run("key a\npolls 1\nkey Enter\npolls 1\nkey Esc\npolls 1\n");
     EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.polls, 3);
     run("clock 86399.9\npolls 1\npolls 200\nkey F1\npolls 1\nkey Esc\npolls 1\n");  // across midnight too
     EXPECT_TRUE(outcome.ended);
@@ -130,6 +131,7 @@ TEST_F(ProgramTest, PagesContinueOnlyWithF1AndEndWithEsc) {
     EXPECT_EQ(program().time, -95.0f);  // in the first frame
     run(throughStartPages + "polls 50\nkey Esc\npolls 1\n");
     EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.exitCode, 0);
 }
 
 TEST_F(ProgramTest, F1DuringTheAnimationShowsTheKeyListInTheLabelsColour) {
@@ -197,19 +199,6 @@ TEST_F(ProgramTest, CommandKeysAndTheirLimits) {
     EXPECT_EQ(text(1, 34, 9), "v/c: -.00");
     run(throughStartPages + presses("Up", 10));
     EXPECT_EQ(text(28, 45, 34), "y-as:  -60\xF8 [Lt,Rt],  1.21 [Up,Dn]");
-}
-
-TEST_F(ProgramTest, TogglesFlipTheirFlags) {
-    run(throughStartPages + presses("Space", 1) + presses("0", 1) + presses(".", 1) + presses("Enter", 1));
-    EXPECT_TRUE(program().viewFromMoving);
-    EXPECT_FALSE(program().view3D);
-    EXPECT_TRUE(program().tracing);
-    EXPECT_TRUE(program().showLorentz);
-    run(throughStartPages + presses("Space", 2) + presses("0", 2) + presses(".", 2) + presses("Enter", 2));
-    EXPECT_FALSE(program().viewFromMoving);
-    EXPECT_TRUE(program().view3D);
-    EXPECT_FALSE(program().tracing);
-    EXPECT_FALSE(program().showLorentz);
 }
 
 // A setting key clears the screen even where it changes nothing.

@@ -51,12 +51,30 @@ TEST_F(ProgramTest, StatusRowsAtTheFirstCycle) {
     EXPECT_EQ(runColour(28, 45, 34), 15);
 }
 
+// The rows show every setting and keep their width; a toggle pressed twice is back where it was.
 TEST_F(ProgramTest, StatusRowsFollowTheSettings) {
-    run(throughStartPages + presses("Space", 1) + presses("-", 3) + presses("0", 1) + presses(".", 1) +
-        presses("Enter", 1) + presses("*", 1) + presses("Left", 2) + presses("Down", 1));
-    EXPECT_EQ(text(1, 1, 78), "standpunt: bew.stelsel [SPATIE]  v/c: -.15 [+,-]  view: xy  [0] spoor: On  [.]");
-    EXPECT_EQ(runColour(1, 1, 33), 11);
-    EXPECT_EQ(text(28, 1, 78), "Lorentz: On  [ENTER]  SlowLite: 1500 [*,/]  y-as:  -66\xF8 [Lt,Rt],  0.42 [Up,Dn]");
+    const std::string defaultRow28 = "Lorentz: Off [ENTER]  SlowLite: 1000 [*,/]  y-as:  -60\xF8 [Lt,Rt],  0.47 [Up,Dn]  ";
+    const struct {
+        std::string keys;
+        int row1Colour;
+        std::string row1, row28;  // all 80 columns
+    } cases[] = {
+        {presses("Space", 1) + presses("-", 3) + presses("0", 1) + presses(".", 1) + presses("Enter", 1) +
+             presses("*", 1) + presses("Left", 2) + presses("Down", 1),
+         11, "standpunt: bew.stelsel [SPATIE]  v/c: -.15 [+,-]  view: xy  [0] spoor: On  [.]  ",
+         "Lorentz: On  [ENTER]  SlowLite: 1500 [*,/]  y-as:  -66\xF8 [Lt,Rt],  0.42 [Up,Dn]  "},
+        {presses("Space", 2) + presses("0", 2) + presses(".", 2) + presses("Enter", 2), 15,
+         "standpunt: ruststelsel [SPATIE]  v/c: 0.00 [+,-]  view: xyt [0] spoor: Off [.]  ", defaultRow28},
+        {presses("Space", 1) + presses("0", 1) + presses("-", 18), 11,  // 2D: no line crosses the rows
+         "standpunt: bew.stelsel [SPATIE]  v/c: -.90 [+,-]  view: xy  [0] spoor: Off [.]  ", defaultRow28},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row1);
+        run(throughStartPages + c.keys);
+        EXPECT_EQ(text(1, 1, 80), c.row1);
+        EXPECT_EQ(runColour(1, 1, 33), c.row1Colour);
+        EXPECT_EQ(text(28, 1, 80), c.row28);
+    }
 }
 
 TEST_F(ProgramTest, DefaultSceneIn3D) {

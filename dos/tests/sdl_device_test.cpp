@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The SDL device on SDL's dummy video driver: the window's own surface
+// read back at exact pixels, and the key queue fed with SDL events.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "canvas.h"
+#include "sdl_device.h"
+
+namespace zeltravdos::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SdlDeviceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void SetUp() override {
+        device.emplace();
+        device->showScreen(canvas);
+    }
+
+    // The colour at a pixel of the window's surface.
+    Rgb windowPixel(int x, int y) {
+        SDL_Surface* s = SDL_GetWindowSurface(device->window());
+        Uint8 r = 0, g = 0, b = 0;
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), s->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    // Resizes the window as a window manager would, then polls until the
+    // device has laid out the new surface and shown the picture's pixel at
+    // (x, y) of the window.
+    void resize(int w, int h, int x, int y) {
+        SDL_SetWindowSize(device->window(), w, h);
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        for (;;) {
+            device->pollKey();
+            SDL_Surface* s = SDL_GetWindowSurface(device->window());
+            if (s->w == w && s->h == h && windowPixel(x, y) != Rgb{0, 0, 0}) return;
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "no picture in a window of " << w << "x" << h;
+            device->idle();
+        }
+    }
+
+    Canvas canvas;
+    std::optional<SdlDevice> device;
+};
+
+// Quarters of the screen in four colours.
+void paintQuarters(Canvas& c) {
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x)
+            c.set(x, y, static_cast<std::uint8_t>((y < 240 ? vga::red : vga::blue) + (x < 320 ? 0 : vga::darkGrey)));
+}
+
+TEST_F(SdlDeviceTest, AWindowSmallerThanTheScreenShowsItWholeShrunkAndLetterboxed) {
+    paintQuarters(canvas);
+    const struct {
+        int w, h;           // the window's inner size
+        int left, top;      // where the shrunk picture starts
+        int width, height;  // its size, 4:3 kept
+    } cases[] = {{320, 240, 0, 0, 320, 240}, {400, 240, 40, 0, 320, 240}, {320, 300, 0, 30, 320, 240},
+                 {213, 160, 0, 0, 213, 159}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        resize(c.w, c.h, c.left, c.top);
+        const Rgb black{0, 0, 0};
+        const Rgb red = vgaPalette[vga::red], lightRed = vgaPalette[vga::lightRed];
+        const Rgb blue = vgaPalette[vga::blue], lightBlue = vgaPalette[vga::lightBlue];
+        EXPECT_EQ(windowPixel(c.left, c.top), red);
+        EXPECT_EQ(windowPixel(c.left + c.width - 1, c.top), lightRed);
+        EXPECT_EQ(windowPixel(c.left, c.top + c.height - 1), blue);
+        EXPECT_EQ(windowPixel(c.left + c.width - 1, c.top + c.height - 1), lightBlue);
+        if (c.left > 0) {
+            EXPECT_EQ(windowPixel(c.left - 1, c.top), black);
+        }
+        if (c.top > 0) {
+            EXPECT_EQ(windowPixel(c.left, c.top - 1), black);
+        }
+        if (c.left + c.width < c.w) {
+            EXPECT_EQ(windowPixel(c.left + c.width, c.top), black);
+        }
+        if (c.top + c.height < c.h) {
+            EXPECT_EQ(windowPixel(c.left, c.top + c.height), black);
+        }
+    }
+}
+
+TEST_F(SdlDeviceTest, TheKeyQueueHoldsFifteenKeysAndDropsTheRest) {
+    for (int i = 0; i < 20; ++i) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.text[0] = static_cast<char>('a' + i);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    KeyText first;
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while ((first = device->pollKey()).empty()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "no key came out of the queue";
+        device->idle();
+    }
+    std::string keys = first;
+    for (KeyText k; !(k = device->pollKey()).empty();) keys += k;
+    EXPECT_EQ(keys, "abcdefghijklmno");
+}
+
+}  // namespace
+}  // namespace zeltravdos::test
