@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The zeltrav authors
+#
+# A program started where only a Wayland display is named: weston as the
+# compositor, its 1024x768 output a window of a private Xvfb (which gives it
+# a keyboard), its kiosk shell showing the program full size. The picture
+# must arrive and a key must end the program with exit code 0 and nothing
+# on standard error.
+# Usage: wayland_test.sh sdl KEYECHO | wayland_test.sh qt ZELTRAV4
+set -uo pipefail
+mode=$1 program=$2
+source "$(dirname "$0")/../bench/xvfb_session.sh"
+fail() { echo "FAIL: $*"; for f in "$work"/*.log; do echo "--- $f"; cat "$f"; done; exit 1; }
+grab() { for _ in 1 2 3 4 5; do import -window "$output" png:"$work/screen.png" 2>/dev/null && return 0; sleep 0.05; done; return 1; }
+pixel() { convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:; }
+
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
+weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman --no-config --idle-time=0 \
+    --socket=wayland-zt --width=1024 --height=768 >"$work/weston.log" 2>&1 &
+pids+=($!)
+# Ready once it listens and has named its output window in its log.
+output=
+for _ in $(seq 400); do
+    output=$(sed -n 's/.*x11 output 1024x768, window id \([0-9]*\)$/\1/p' "$work/weston.log")
+    [ -S "$work/run/wayland-zt" ] && [ -n "$output" ] && break
+    sleep 0.05
+done
+[ -S "$work/run/wayland-zt" ] && [ -n "$output" ] || fail "weston was not ready within 20 s"
+xdo windowfocus --sync "$output"
+xdo mousemove --window "$output" 1023 767  # the pointer off the picture
+
+# shown CHECK: waits, within about 30 s, until CHECK holds for a capture of the output.
+shown() {
+    for _ in $(seq 100); do
+        grab && "$1" && return 0
+        kill -0 "$app" 2>/dev/null || fail "the program ended before its picture was shown"
+        sleep 0.2
+    done
+    fail "no picture within about 30 s"
+}
+# ended: waits, within 10 s, for the program to end; fails unless with 0 and a silent stderr.
+ended() {
+    for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$app" 2>/dev/null && fail "still running 10 s after the key"
+    wait "$app"
+    local rc=$?
+    [ "$rc" = 0 ] || fail "exit code $rc"
+    [ ! -s "$work/app.log" ] || fail "standard error not empty"
+}
+
+case $mode in
+sdl)
+    # The canvas at scale 1, centred in the 1024x768 output, to the pixel.
+    canvas_shown() {
+        convert "$work/screen.png" -crop 640x480+192+144 +repage png:"$work/canvas.png" &&
+            [ "$(compare -metric AE "$work/canvas.png" "$work/expected.png" null: 2>&1)" = 0 ]
+    }
+    env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=wayland-zt SDL_AUDIODRIVER=dummy \
+        "$program" "$work/expected.png" >"$work/keys.log" 2>"$work/app.log" &
+    app=$!
+    pids+=($app)
+    shown canvas_shown
+    xdo key Escape
+    ended
+    grep -qx 'key 1b' "$work/keys.log" || fail "Esc did not arrive as its key text"
+    ;;
+qt)
+    # The scene in black, the panel docked right, 1212 twips (81 px at 96 dpi) wide, full height.
+    panel_shown() {
+        [ "$(pixel 942 5)" = "srgb(0,0,0)" ] && [ "$(pixel 942 760)" = "srgb(0,0,0)" ] &&
+            [ "$(pixel 943 5)" != "srgb(0,0,0)" ] && [ "$(pixel 943 760)" = "$(pixel 943 5)" ] &&
+            [ "$(pixel 1015 400)" = "$(pixel 943 5)" ]
+    }
+    env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-zt "$program" 2>"$work/app.log" &
+    app=$!
+    pids+=($app)
+    shown panel_shown
+    xdo key alt+e  # the End button's mnemonic
+    ended
+    ;;
+*) fail "unknown mode $mode" ;;
+esac
+echo PASS
