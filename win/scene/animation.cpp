@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
-// The timer-driven light-front animation. With T = gammaLength and
-// B = gammaBetaLength, ray i runs from the emission event (-B, 0, -T) to its
-// reflection event (ringX, ringY, ringT) and on to the return event (B, 0, T),
+// The timer-driven light-front animation. With G = gammaLength and
+// Gb = gammaBetaLength, ray i runs from the emission event (-Gb, 0, -G) to its
+// reflection event (ringX, ringY, ringT) and on to the return event (Gb, 0, G),
 // in rest-frame coordinates (x, y, t).
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -43,12 +43,13 @@ void Form2::runCycle() {
     // The reflection events and the cut curve through them.
     for (int i = 0; i <= rayIndexMax; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double theta = pi * (rayAngleStep * i) / 180;
-        ringX[k] = std::cos(theta) * (gamma * L);
-        ringY[k] = std::sin(theta) * L;
-        ringT[k] = ringX[k] * beta;
-        rayU[k] = ringX[k] + yU * ringY[k];
-        rayV[k] = (view3D ? ringT[k] : 0.0) + yV * ringY[k];
+        const Event mirror = reflectionEvent(pi * (rayAngleStep * i) / 180, beta, gamma, L);
+        ringX[k] = mirror.x;
+        ringY[k] = mirror.y;
+        ringT[k] = mirror.t;
+        const ScreenPoint p = project(mirror, {yU, yV}, view3D);
+        rayU[k] = p.u;
+        rayV[k] = p.v;
         if (i > 0) s.drawLine(rayU[k - 1], rayV[k - 1], rayU[k], rayV[k], paletteColour(5));
     }
 
@@ -75,35 +76,16 @@ void Form2::runTimeLoop() {
     auto deadline = std::chrono::steady_clock::now();
     time = -gammaLength;
     for (;;) {
-        const double T = gammaLength, B = gammaBetaLength;
-        time = time + T / slowLite;  // slowLite as it is now: the play speed may change mid-cycle
-        if (time > T) return;
-        const double t = time;
+        const double G = gammaLength, Gb = gammaBetaLength;
+        time = time + G / slowLite;  // slowLite as it is now: the play speed may change mid-cycle
+        if (time > G) return;
         for (int i = 0; i <= rayIndexMax; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            const double xi = ringX[k], yi = ringY[k], ti = ringT[k];
-            double x, y, h;
-            if (!viewFromMoving) {  // all dots at the rest-frame time t
-                if (t < ti) {
-                    x = -B + (xi + B) * (t + T) / (ti + T);
-                    y = (t + T) * yi / (ti + T);
-                } else {
-                    x = B + (xi - B) * (T - t) / (T - ti);
-                    y = (T - t) * yi / (T - ti);
-                }
-                h = view3D ? t : 0.0;
-            } else if (t < 0) {  // all dots at the same share of their way
-                x = -B + (xi + B) * (t + T) / T;
-                y = (t + T) * yi / T;
-                h = view3D ? -T + (ti + T) * (t + T) / T : 0.0;
-            } else {
-                x = B + (xi - B) * (T - t) / T;
-                y = (T - t) * yi / T;
-                h = view3D ? T + (ti - T) * (T - t) / T : 0.0;
-            }
+            const Event dot = frontDot({ringX[k], ringY[k], ringT[k]}, time, G, Gb, viewFromMoving, view3D);
             s.setPixel(rayU[k], rayV[k], traceColour);
-            rayU[k] = x + yU * y;
-            rayV[k] = h + yV * y;
+            const ScreenPoint p = project(dot, {yU, yV}, view3D);
+            rayU[k] = p.u;
+            rayV[k] = p.v;
             s.setPixel(rayU[k], rayV[k], brightYellow);
         }
 
@@ -112,7 +94,7 @@ void Form2::runTimeLoop() {
         const double slope = view3D ? 1 : 0;
         centreU = beta * time;
         centreV = view3D ? time : 0.0;
-        s.drawLine(-B, -slope * T, B, slope * T, paletteColour(3));
+        s.drawLine(-Gb, -slope * G, Gb, slope * G, paletteColour(3));
         s.setPixel(centreU, centreV, brightWhite);
         ++stepsDrawn;
         if (stepObserver) stepObserver();

@@ -79,14 +79,6 @@ QPushButton* button(QWidget* panel, const QString& caption, double left, double 
 
 }  // namespace
 
-bool worldForWindow(double W, double H, double P, World& world) {
-    if (!(W - P > 0)) return false;
-    const float extra = static_cast<float>(640 * P / (W - P));  // kept in single precision
-    const double half = std::abs(0.5 * 640 * H / (W - P));
-    world = {-0.9 * 320, 0.9 * half, 0.9 * 320 + extra, -0.9 * half};
-    return true;
-}
-
 Form2::Form2(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Zeltrav 2D/3D"));
     QPalette p = palette();
@@ -178,10 +170,9 @@ void Form2::Form_Load() {
     pi = 4 * std::atan(1.0);
     yArgRad = pi * HScroll3->value() / 180;
     yMod = HScroll4->value() * 0.01;
-    yU = yMod * std::cos(yArgRad);
-    yV = yMod * std::sin(yArgRad);
+    setYProjection();
     beta = 0;
-    gamma = 1 / std::sqrt(1 - beta * beta);
+    gamma = lorentzFactor(beta);
     rayAngleStep = 10;
     slowLite = 1000;
     rayIndexMax = 360 / rayAngleStep;

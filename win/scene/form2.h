@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawing_surface.h"
+#include "light_clock.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -119,17 +120,11 @@ private:
     void dockPanel();
     void yieldAndPace(std::chrono::steady_clock::time_point& deadline);
     void placeLabel(QLabel* label, double u, double v);
+    void setYProjection();  // yU, yV from yMod and yArgRad
     void endProgram();
 
     bool ended_ = false;
     bool inCycle_ = false;
 };
-
-// The world window for an inner area of W by H twips with a panel P twips
-// wide: left, top, right, bottom; false when W - P leaves no room.
-struct World {
-    double left, top, right, bottom;
-};
-bool worldForWindow(double W, double H, double P, World& world);
 
 }  // namespace zeltrav4

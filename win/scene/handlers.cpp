@@ -19,10 +19,16 @@ namespace {
 QString decimalText(double value) { return QLocale().toString(value, 'g', 15); }
 }  // namespace
 
+void Form2::setYProjection() {
+    const ScreenPoint y = yProjection(yMod, yArgRad);
+    yU = y.u;
+    yV = y.v;
+}
+
 void Form2::HScroll1_Change() {
     if (ended_) return;
     beta = HScroll1->value() * 0.05;
-    gamma = 1 / std::sqrt(1 - beta * beta);
+    gamma = lorentzFactor(beta);
     Label1->setText(QStringLiteral("v/c : ") + decimalText(beta));
     redrawPending = true;
 }
@@ -37,8 +43,7 @@ void Form2::HScroll3_Change() {
     if (ended_) return;
     yArgRad = pi * HScroll3->value() / 180;
     Label3->setText(QStringLiteral("arg y : ") + QString::number(HScroll3->value()));
-    yU = yMod * std::cos(yArgRad);
-    yV = yMod * std::sin(yArgRad);
+    setYProjection();
     redrawPending = true;
 }
 
@@ -46,8 +51,7 @@ void Form2::HScroll4_Change() {
     if (ended_) return;
     yMod = HScroll4->value() * 0.01;
     Label4->setText(QStringLiteral("mod y : ") + decimalText(yMod));
-    yU = yMod * std::cos(yArgRad);
-    yV = yMod * std::sin(yArgRad);
+    setYProjection();
     redrawPending = true;
 }
 

@@ -15,18 +15,20 @@ void Form2::drawStaticScene() {
     const double L = unitLength, A = axisUnit;
     gammaLength = gamma * L;
     gammaBetaLength = beta * gammaLength;
-    const double T = gammaLength, B = gammaBetaLength;
+    const double G = gammaLength, Gb = gammaBetaLength;
+    const LorentzFigures figures = lorentzFigures(beta, gamma, L);
+    const double contracted = figures.contracted;
     DrawingSurface& s = *surface;
 
     placeLabel(x_as, 1.8 * L, -0.01 * L);
-    placeLabel(x_mov_as, 1.15 * T, B - 0.01 * L);
+    placeLabel(x_mov_as, 1.15 * G, Gb - 0.01 * L);
     placeLabel(t_as, 0, 1.25 * L);
-    placeLabel(t_mov_as, B, 1.15 * T);
+    placeLabel(t_mov_as, Gb, 1.15 * G);
     placeLabel(y_as, 2 * yU * L, 2 * yV * L);
     if (!view3D) {
         t_as->hide();
         t_mov_as->hide();
-        placeLabel(x_mov_as, 1.15 * T, -0.01 * L);
+        placeLabel(x_mov_as, 1.15 * G, -0.01 * L);
     } else {
         t_as->show();
         t_mov_as->show();
@@ -43,32 +45,33 @@ void Form2::drawStaticScene() {
 
     // The moving frame: paths of the clock's rear and front ends, and the x' axis.
     if (view3D) {
-        s.drawLine(-L / gamma - B, -T, -L / gamma + B, T, paletteColour(3));
-        s.drawLine(L / gamma - B, -T, L / gamma + B, T, paletteColour(3));
-        s.drawLine(-T, -B, T, B, paletteColour(3));
+        s.drawLine(-contracted - Gb, -G, -contracted + Gb, G, paletteColour(3));
+        s.drawLine(contracted - Gb, -G, contracted + Gb, G, paletteColour(3));
+        s.drawLine(-G, -Gb, G, Gb, paletteColour(3));
     }
 
     s.drawLine(-L * yU, -L * yV, 0, 0, paletteColour(7));
     s.drawLineTo(L * yU, L * yV, brightWhite);
 
     if (view3D && showLorentz) {
-        const double r = L / 50, g2 = gamma * gamma;
-        s.drawCircle(L / gamma, 0, r, brightCyan);
-        s.drawLine(L / gamma, 0, L, 0, brightCyan);
+        const double r = L / 50;
+        const ScreenPoint x1 = figures.movingUnitX, t1 = figures.movingUnitT, dilated = figures.dilatedEnd;
+        s.drawCircle(contracted, 0, r, brightCyan);
+        s.drawLine(contracted, 0, L, 0, brightCyan);
         s.drawCircle(L, 0, r, brightCyan);
         s.drawCircle(L, beta * L, r, brightWhite);
-        s.drawLine(L, beta * L, gamma * L, beta * gamma * L, brightWhite);
-        s.drawCircle(gamma * L, beta * gamma * L, r, brightCyan);
+        s.drawLine(L, beta * L, x1.u, x1.v, brightWhite);
+        s.drawCircle(x1.u, x1.v, r, brightCyan);
         s.drawLine(L, 0, L, beta * L, brightBlue);
-        s.drawLine(L / gamma, 0, gamma * L, beta * gamma * L, brightBlue);
-        s.drawCircle(0, gamma * L, r, brightCyan);
-        s.drawLine(0, gamma * L, beta * gamma * L, gamma * L, brightBlue);
-        s.drawCircle(beta * gamma * L, gamma * L, r, brightCyan);
+        s.drawLine(contracted, 0, x1.u, x1.v, brightBlue);
+        s.drawCircle(0, t1.v, r, brightCyan);
+        s.drawLine(0, t1.v, t1.u, t1.v, brightBlue);
+        s.drawCircle(t1.u, t1.v, r, brightCyan);
         s.drawCircle(0, L, r, brightWhite);
-        s.drawLine(0, L, beta * g2 * L, g2 * L, brightBlue);
-        s.drawCircle(beta * g2 * L, g2 * L, r, brightWhite);
-        s.drawLine(0, L, 0, gamma * L, brightCyan);
-        s.drawLine(beta * gamma * L, gamma * L, beta * g2 * L, g2 * L, brightWhite);
+        s.drawLine(0, L, dilated.u, dilated.v, brightBlue);
+        s.drawCircle(dilated.u, dilated.v, r, brightWhite);
+        s.drawLine(0, L, 0, t1.v, brightCyan);
+        s.drawLine(t1.u, t1.v, dilated.u, dilated.v, brightWhite);
     }
 }
 

@@ -136,37 +136,6 @@ private slots:
         QVERIFY(form->redrawPending);
     }
 
-    void worldForWindowSizes_data() {
-        QTest::addColumn<double>("W");
-        QTest::addColumn<double>("H");
-        QTest::addColumn<double>("right");
-        QTest::addColumn<double>("top");
-        QTest::newRow("the example window") << 15360.0 << 10800.0 << 342.826 << 219.847;
-        QTest::newRow("1920 by 1060 pixels") << 28800.0 << 15900.0 << 316.1166 << 165.9852;
-        QTest::newRow("the smallest normal window") << 6480.0 << 4800.0 << 435.2437 << 262.4146;
-    }
-    void worldForWindowSizes() {
-        QFETCH(double, W);
-        QFETCH(double, H);
-        QFETCH(double, right);
-        QFETCH(double, top);
-        World world{};
-        QVERIFY(worldForWindow(W, H, 1212, world));
-        QCOMPARE(world.left, -288.0);
-        QVERIFY2(std::abs(world.right - right) < 0.01, qPrintable(QString::number(world.right, 'f', 4)));
-        QVERIFY2(std::abs(world.top - top) < 0.01, qPrintable(QString::number(world.top, 'f', 4)));
-        QCOMPARE(world.bottom, -world.top);
-        // extra is kept in single precision
-        QCOMPARE(world.right - 288, double(float(640 * 1212 / (W - 1212))));
-    }
-
-    void noRoomBesideThePanelIsRefused() {
-        World world{1, 2, 3, 4};
-        QVERIFY(!worldForWindow(1212, 5000, 1212, world));
-        QVERIFY(!worldForWindow(800, 5000, 1212, world));
-        QCOMPARE(world.left, 1.0);
-    }
-
     void layoutFitsTheWorldToTheWindow() {
         auto form = openForm(true);
         QVERIFY(form);
