@@ -12,7 +12,7 @@ namespace zeltravdos {
 // the key's PC scan code.
 using KeyText = std::string;
 
-constexpr KeyText extendedKey(unsigned char scanCode) {
+inline KeyText extendedKey(unsigned char scanCode) {
     return KeyText{'\0', static_cast<char>(scanCode)};
 }
 

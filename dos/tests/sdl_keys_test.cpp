@@ -47,14 +47,5 @@ TEST(SdlKeys, KeyDownsGiveThePcKeyTexts) {
     }
 }
 
-TEST(SdlKeys, TextInputBecomesCodePage437) {
-    EXPECT_EQ(cp437FromUtf8("+"), "+");
-    EXPECT_EQ(cp437FromUtf8("*/-.0 "), "*/-.0 ");
-    EXPECT_EQ(cp437FromUtf8("\xC3\xA9"), "\x82");          // é
-    EXPECT_EQ(cp437FromUtf8("\xC2\xB0"), "\xF8");          // degree sign
-    EXPECT_EQ(cp437FromUtf8("\xE2\x82\xAC"), "");          // the euro sign is not in the code page
-    EXPECT_EQ(cp437FromUtf8("a\xC3"), "a");                // a cut-off sequence is dropped
-}
-
 }  // namespace
 }  // namespace zeltravdos::sdl

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "errors.h"
+#include "pc_keys.h"
 #include "sdl_keys.h"
 #include "tone.h"
 #include "window_icon.h"
@@ -248,7 +249,7 @@ void SdlDevice::handle(const SDL_Event& event) {
             const bool drop = pending_.active && pending_.dropText;
             pending_ = {};
             if (drop) return;
-            for (const char c : sdl::cp437FromUtf8(event.text.text)) queueKey(KeyText(1, c));
+            for (const char c : pc::cp437FromUtf8(event.text.text)) queueKey(KeyText(1, c));
             return;
         }
         case SDL_WINDOWEVENT:

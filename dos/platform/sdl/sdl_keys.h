@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 
-#include <string_view>
-
 #include "key_text.h"
 
 namespace zeltravdos::sdl {
@@ -23,9 +21,5 @@ struct KeyDown {
 };
 
 KeyDown interpretKeyDown(SDL_Scancode scancode, Uint16 modifiers);
-
-// SDL's UTF-8 text input as code page 437 key texts, one byte per
-// character; characters the code page lacks are dropped.
-KeyText cp437FromUtf8(std::string_view utf8);
 
 }  // namespace zeltravdos::sdl
