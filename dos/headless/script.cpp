@@ -2,15 +2,57 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
+#include <system_error>
 
 #include "errors.h"
 #include "png_writer.h"
 
 namespace zeltravdos::headless {
+
 namespace {
+
+std::string escape(std::string_view text, bool inQuotes) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || (inQuotes && c == '"')) {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string cutNote(std::string_view text, std::size_t limit) {
+    return text.size() > limit ? "... (" + std::to_string(text.size()) + " bytes)" : "";
+}
+
+}  // namespace
+
+std::string quoted(std::string_view word, std::size_t limit) {
+    return '"' + escape(word.substr(0, limit), true) + '"' + cutNote(word, limit);
+}
+
+std::string escaped(std::string_view text, std::size_t limit) {
+    return escape(text.substr(0, limit), false) + cutNote(text, limit);
+}
+
+namespace {
+
+// File names are shown whole unless absurdly long.
+constexpr std::size_t fileNameLimit = 256;
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -33,7 +75,24 @@ KeyText keyNamed(const std::string& name, int line) {
         if (name == n.name) return KeyText(n.text);
     }
     if (name.size() == 1 && name[0] > ' ' && name[0] < 0x7F) return name;
-    throw ScriptError(line, "unknown key \"" + name + "\"");
+    throw ScriptError(line, "unknown key " + quoted(name));
+}
+
+// One line into text; false at the end of the script. A failing read is an
+// error: the stream then reports it by an exception that carries the reason.
+bool readLine(std::istream& in, std::string& text, int line) {
+    const std::ios::iostate mask = in.exceptions();
+    try {
+        in.exceptions(mask | std::ios::badbit);
+        const bool got = bool(std::getline(in, text));
+        in.exceptions(mask);
+        return got;
+    } catch (const std::ios_base::failure& e) {
+        in.exceptions(std::ios::goodbit);  // the stream stays bad; the error is reported once, here
+        const std::error_code code = e.code();
+        const bool hasReason = code.category() == std::generic_category() || code.category() == std::system_category();
+        throw ScriptError(line, "cannot read the script: " + (hasReason ? code.message() : std::string("read error")));
+    }
 }
 
 }  // namespace
@@ -41,7 +100,7 @@ KeyText keyNamed(const std::string& name, int line) {
 std::vector<Command> parseScript(std::istream& in) {
     std::vector<Command> script;
     std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
+    for (int line = 1; readLine(in, text, line); ++line) {
         const std::vector<std::string> w = words(text);
         if (w.empty()) continue;
         const std::string& verb = w[0];
@@ -55,7 +114,7 @@ std::vector<Command> parseScript(std::istream& in) {
             const std::string& n = argument("a number of polls");
             const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), c.polls);
             if (error != std::errc() || end != n.data() + n.size() || c.polls < 0) {
-                throw ScriptError(line, "bad number of polls \"" + n + "\"");
+                throw ScriptError(line, "bad number of polls " + quoted(n));
             }
             c.kind = Command::Kind::polls;
         } else if (verb == "key") {
@@ -69,7 +128,7 @@ std::vector<Command> parseScript(std::istream& in) {
             double seconds = 0;
             const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), seconds);
             if (error != std::errc() || end != s.data() + s.size() || !(seconds >= 0 && seconds < 86400)) {
-                throw ScriptError(line, "bad time of day \"" + s + "\"");
+                throw ScriptError(line, "bad time of day " + quoted(s));
             }
             c.ticks = std::llround(seconds * HeadlessDevice::ticksPerSecond) % HeadlessDevice::ticksPerDay;
             c.kind = Command::Kind::clock;
@@ -77,7 +136,7 @@ std::vector<Command> parseScript(std::istream& in) {
             c.file = argument("a file name");
             c.kind = Command::Kind::shot;
         } else {
-            throw ScriptError(line, "unknown command \"" + verb + "\"");
+            throw ScriptError(line, "unknown command " + quoted(verb));
         }
         script.push_back(std::move(c));
     }
@@ -98,8 +157,8 @@ void Runner::execute(const Command& c) {
         case Command::Kind::shot:
             try {
                 writePng(services_.canvas(), c.file);
-            } catch (const std::runtime_error& e) {
-                throw ScriptError(c.line, e.what());
+            } catch (const PngWriteError& e) {
+                throw ScriptError(c.line, "cannot write " + escaped(c.file, fileNameLimit) + ": " + e.reason());
             }
             break;
     }

@@ -6,6 +6,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "headless_device.h"
@@ -34,7 +35,15 @@ struct Command {
     std::string file;        // shot
 };
 
-// Reads a whole script; throws ScriptError at the first bad line.
+// A word of the script as an error message shows it: in double quotes, at
+// most `limit` bytes of it, with a backslash before '"' and '\', bytes other
+// than printable ASCII as \xNN, and the length of a longer word after the cut.
+std::string quoted(std::string_view word, std::size_t limit = 40);
+// The same without the quotes, for file names.
+std::string escaped(std::string_view text, std::size_t limit);
+
+// Reads a whole script; throws ScriptError at the first bad line, and at a
+// read error ("cannot read the script: REASON").
 std::vector<Command> parseScript(std::istream& in);
 
 struct Outcome {

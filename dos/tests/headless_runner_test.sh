@@ -38,6 +38,65 @@ expect "polls during a wait" "${start}key a\npolls 1\npolls 5\n" 2 "" 'zeltravdo
 expect "unwritable shot" "${start}shot $work/no/such/dir/a.png\n" 2 "" \
     "zeltravdos-headless: line 5: cannot write $work/no/such/dir/a.png: No such file or directory"
 [ -e "$work/no" ] && fail "a half-written shot was left"
+expect "control bytes in a word" 'fly\033[2J\n' 2 "" 'zeltravdos-headless: line 1: unknown command "fly\x1b[2J"'
+long=$(head -c 10000000 /dev/zero | tr '\0' 'k')
+expect "a 10 MB word" "key $long\n" 2 "" \
+    "zeltravdos-headless: line 1: unknown key \"$(printf 'k%.0s' $(seq 40))\"... (10000000 bytes)"
+unset long
+"$runner" - <"$work" >/dev/null 2>"$work/err"
+rc=$?
+[ "$rc" = 2 ] || fail "a script that cannot be read: exit code $rc"
+[ "$(cat "$work/err")" = "zeltravdos-headless: line 1: cannot read the script: Is a directory" ] ||
+    fail "a script that cannot be read: $(cat "$work/err")"
+
+# Shots replace regular files only, through a temporary file of their own
+# that leaves nothing behind.
+mkdir "$work/shots" "$work/shots/folder"
+mkfifo "$work/shots/fifo"
+echo keep >"$work/victim"
+ln -s "$work/victim" "$work/shots/s.png.tmp"
+for target in fifo folder; do
+    expect "shot onto a $target" "${start}shot $work/shots/$target\n" 2 "" \
+        "zeltravdos-headless: line 5: cannot write $work/shots/$target: not a regular file"
+done
+[ -p "$work/shots/fifo" ] || fail "the fifo was replaced"
+expect "shot beside a planted link" "${start}shot $work/shots/s.png\nshot $work/shots/s.png\n" 0 "polls 2 beeps 0" ""
+[ "$(cat "$work/victim")" = keep ] || fail "a shot wrote through the link s.png.tmp"
+[ "$(identify -format '%w %h' "$work/shots/s.png")" = "640 480" ] || fail "s.png is not a picture"
+left=$(cd "$work/shots" && ls -A | sort | tr '\n' ' ')
+[ "$left" = "fifo folder s.png s.png.tmp " ] || fail "shots left behind: $left"
+
+# Ended by a signal while a shot is being written: exit code 128 + N and no
+# temporary file left.
+shots=$(printf "shot $work/sig/s.png\n%.0s" $(seq 20000))
+for signal in TERM INT HUP; do
+    rm -rf "$work/sig"
+    mkdir "$work/sig"
+    printf '%b%s\n' "$start" "$shots" >"$work/sig.script"
+    # A background job of a script starts with SIGINT ignored.
+    env --default-signal=INT "$runner" "$work/sig.script" >/dev/null 2>&1 &
+    pid=$!
+    caught=0
+    for _ in $(seq 2000); do  # until the runner is stopped inside a write
+        if [ -n "$(cd "$work/sig" && ls -A | grep -vx s.png)" ]; then
+            kill -STOP "$pid"
+            if [ -n "$(cd "$work/sig" && ls -A | grep -vx s.png)" ]; then
+                caught=1
+                kill -"$signal" "$pid"
+                kill -CONT "$pid"
+                break
+            fi
+            kill -CONT "$pid"
+        fi
+        sleep 0.001
+    done
+    [ "$caught" = 1 ] || { kill -KILL "$pid"; fail "SIG$signal: never saw a shot being written"; }
+    wait "$pid"
+    rc=$?
+    [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: exit code $rc"
+    left=$(cd "$work/sig" && ls -A | grep -vx s.png | tr '\n' ' ')
+    [ -z "$left" ] || fail "SIG$signal left $left"
+done
 
 # A script file as the argument, and a shot of the first frame.
 printf "${start}shot $work/first.png\n" >"$work/script"

@@ -12,6 +12,7 @@
 
 #include "command_line.h"
 #include "errors.h"
+#include "png_writer.h"
 #include "script.h"
 
 namespace {
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
         std::cerr << usageText << hint;
         return 2;
     }
+    // Standard input through a file buffer of its own, which reports read errors.
+    std::ios::sync_with_stdio(false);
+    installPngSignalCleanup();
     try {
         std::vector<Command> script;
         const std::string& path = line.operands.front();
