@@ -7,6 +7,7 @@
 #include "program.h"
 #include "sdl_device.h"
 #include "services.h"
+#include "stop_signals.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr const char* helpText =
 
 int main(int argc, char** argv) {
     using namespace zeltravdos;
+    stopSignals::install();
     const CommandLine line = parseCommandLine(argc, argv, 0);
     switch (line.action) {
         case CommandLine::Action::help: std::cout << helpText; return 0;

@@ -3,15 +3,19 @@
 #include "sdl_device.h"
 
 #include <alsa/asoundlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "errors.h"
 #include "pc_keys.h"
 #include "sdl_keys.h"
+#include "stop_signals.h"
 #include "tone.h"
 #include "window_icon.h"
 
@@ -29,6 +33,8 @@ constexpr auto framePeriod = 2ms;
 // instead of rushing to catch up.
 constexpr auto frameResync = 50ms;
 constexpr auto idlePause = 1ms;
+// A key wait looks at the keyboard this often.
+constexpr auto keyWaitPause = 10ms;
 constexpr int videoAttempts = 5;
 constexpr auto videoRetryPause = 20ms;
 // Keys typed while the program is busy; a PC's keyboard buffer holds 15.
@@ -52,6 +58,38 @@ std::string unopenedDisplays() {
 // missing sound device in one line of its own instead.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
+// SDL waits without a limit for the window manager to map a new window: a
+// watch that ends the process with a message when the map takes too long.
+class MapDeadline {
+public:
+    MapDeadline() : thread_([this] { watch(); }) {}
+    ~MapDeadline() {
+        {
+            const std::lock_guard lock(mutex_);
+            mapped_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    MapDeadline(const MapDeadline&) = delete;
+    MapDeadline& operator=(const MapDeadline&) = delete;
+
+private:
+    static constexpr auto limit = 5s;
+    void watch() {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, limit, [this] { return mapped_; })) return;
+        static constexpr char message[] = "zeltravdos: cannot show the window: the window manager did not map it within 5 s\n";
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, message, sizeof message - 1);
+        _exit(1);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool mapped_ = false;
+    std::thread thread_;
+};
+
 }  // namespace
 
 SdlDevice::SdlDevice() {
@@ -62,6 +100,7 @@ SdlDevice::SdlDevice() {
     if (requested == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // nothing else could show a window
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGTERM and SIGINT are the program's
     // An X server may reset a connection that arrives right after another
     // one closed (seen with Xvfb): a few quick retries before giving up.
     for (int attempt = 1; !video_; ++attempt) {
@@ -113,12 +152,16 @@ void SdlDevice::showScreen(Canvas& canvas) {
         SDL_Rect usable{0, 0, screenWidth, screenHeight};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
         const int factor = std::min(scaleFactor(usable.w, screenWidth), scaleFactor(usable.h, screenHeight));
-        window_.reset(sdl::check(SDL_CreateWindow("zeltravdos", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                  screenWidth * factor, screenHeight * factor,
-                                                  SDL_WINDOW_RESIZABLE),
-                                 "SDL_CreateWindow"));
+        {
+            const MapDeadline deadline;
+            window_.reset(sdl::check(SDL_CreateWindow("zeltravdos", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                      screenWidth * factor, screenHeight * factor,
+                                                      SDL_WINDOW_RESIZABLE),
+                                     "SDL_CreateWindow"));
+        }
         setWindowIcon();
         SDL_StartTextInput();
+        stopSignals::deferToCleanEnd();
     }
     layoutStale_ = true;
     present();
@@ -265,6 +308,7 @@ void SdlDevice::handle(const SDL_Event& event) {
 }
 
 void SdlDevice::pumpEvents() {
+    if (stopSignals::requested()) throw ProgramEnd{0};
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     // A key's text input arrives with its key-down; a press without one has none.
@@ -287,14 +331,14 @@ KeyText SdlDevice::pollKey() {
 void SdlDevice::waitForKeyPress() {
     pumpEvents();
     present();
+    // Not SDL_WaitEventTimeout: an event that arrives during it makes SDL wake
+    // the wait with a message to the window over a second X connection, and
+    // when that event closes the window, the window can be gone before the
+    // server takes the message; Xlib then ends the process on the BadWindow error.
     const std::int64_t before = keyDowns_;
     while (keyDowns_ == before) {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, 100)) {
-            handle(event);
-            while (SDL_PollEvent(&event)) handle(event);
-            settlePendingKey();
-        }
+        std::this_thread::sleep_for(keyWaitPause);
+        pumpEvents();
         if (layoutStale_ || repaintAll_) present();
     }
 }
