@@ -5,23 +5,14 @@
 // Gb = gammaBetaLength, ray i runs from the emission event (-Gb, 0, -G) to its
 // reflection event (ringX, ringY, ringT) and on to the return event (Gb, 0, G),
 // in rest-frame coordinates (x, y, t).
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QWidget>
 #include <array>
 #include <cmath>
-#include <thread>
 
 #include "colours.h"
 #include "form2.h"
 
 namespace zeltrav4 {
-
-namespace {
-// After a pause this long (a window being moved, say) the steps start afresh
-// instead of rushing to catch up.
-constexpr std::chrono::milliseconds resyncAfter{100};
-}  // namespace
 
 // One cycle at a time: a tick that falls due while a cycle runs (inside its
 // yields) starts nothing.
@@ -73,7 +64,7 @@ void Form2::runCycle() {
 void Form2::runTimeLoop() {
     DrawingSurface& s = *surface;
     stepsDrawn = 0;
-    auto deadline = std::chrono::steady_clock::now();
+    pacer_.restart();
     time = -gammaLength;
     for (;;) {
         const double G = gammaLength, Gb = gammaBetaLength;
@@ -99,39 +90,12 @@ void Form2::runTimeLoop() {
         ++stepsDrawn;
         if (stepObserver) stepObserver();
 
-        yieldAndPace(deadline);
+        pacer_.pace(stepPeriod);
         if (ended_) return;
         if (redrawPending) {
             s.clear();
             return;
         }
-    }
-}
-
-// Lets pending events run, then holds the step to its period while events
-// keep being handled.
-void Form2::yieldAndPace(std::chrono::steady_clock::time_point& deadline) {
-    using Clock = std::chrono::steady_clock;
-    QCoreApplication::processEvents();
-    if (stepPeriod.count() <= 0) return;
-    deadline += stepPeriod;
-    Clock::time_point now = Clock::now();
-    if (now - deadline > resyncAfter) {
-        deadline = now;
-        return;
-    }
-    // Whole milliseconds in a nested event loop, the rest asleep.
-    while (!ended_ && !redrawPending && deadline - now > std::chrono::milliseconds(1)) {
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now) -
-                          std::chrono::milliseconds(1);
-        QEventLoop loop;
-        QTimer::singleShot(int(std::max<long long>(wait.count(), 1)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-        now = Clock::now();
-    }
-    if (!ended_ && !redrawPending && now < deadline) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_until(deadline);
     }
 }
 

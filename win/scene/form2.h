@@ -12,6 +12,7 @@
 
 #include "drawing_surface.h"
 #include "light_clock.h"
+#include "step_pacer.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -118,13 +119,13 @@ protected:
 private:
     void createControls();
     void dockPanel();
-    void yieldAndPace(std::chrono::steady_clock::time_point& deadline);
     void placeLabel(QLabel* label, double u, double v);
     void setYProjection();  // yU, yV from yMod and yArgRad
     void endProgram();
 
     bool ended_ = false;
     bool inCycle_ = false;
+    StepPacer pacer_{[this] { return ended_ || redrawPending; }};
 };
 
 }  // namespace zeltrav4
