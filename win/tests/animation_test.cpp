@@ -29,21 +29,6 @@ QImage pictureAtStep(Form2& form, long step) {
     return kept;
 }
 
-struct Setting {
-    const char* name;
-    int speed;        // HScroll1
-    bool spaceView;   // Option4
-    bool moving;      // Option2
-    bool lorentz;     // Check3
-};
-
-void apply(Form2& form, const Setting& s) {
-    form.HScroll1->setValue(s.speed);
-    if (s.spaceView) form.Option4->setChecked(true);
-    if (s.moving) form.Option2->setChecked(true);
-    if (s.lorentz) form.Check3->setChecked(true);
-}
-
 }  // namespace
 
 class AnimationTest : public QObject {
@@ -101,9 +86,9 @@ private slots:
         QFETCH(int, speed);
         QFETCH(bool, spaceView);
         QFETCH(bool, moving);
-        apply(*form, {"", speed, spaceView, moving, false});
-        pictureAtStep(*form, 1);
-        form->stepObserver = nullptr;
+        form->HScroll1->setValue(speed);
+        if (spaceView) form->Option4->setChecked(true);
+        if (moving) form->Option2->setChecked(true);
         Picture p(*form);
         p.image = pictureAtStep(*form, 1);
         const double L = form->unitLength, g = form->gamma, b = form->beta, T = form->gammaLength,
@@ -113,7 +98,9 @@ private slots:
         QCOMPARE(p.at(150, 0), lightGrey);   // the x axis to 2A
         QCOMPARE(p.at(-199, 0), lightGrey);
         QCOMPARE(p.at(205, 0), black);
-        QCOMPARE(p.at(L, 0.049 * L) == brightWhite || p.at(L, 0.049 * L) == cyan, true);
+        // the x axis's unit tick, white, or cyan where the x' axis crosses it
+        const QRgb tick = p.at(L, 0.049 * L);
+        QVERIFY2(tick == brightWhite || tick == cyan, qPrintable(QStringLiteral("x axis tick at L is %1").arg(tick, 8, 16)));
         QVERIFY(p.shareAlong(-L * yU, -L * yV, 0, 0, lightGrey) >= 0.7);   // the y axis, grey half
         QVERIFY(p.shareAlong(0, 0, L * yU, L * yV, brightWhite) >= 0.7);    // and white half
         if (!spaceView) {
@@ -259,25 +246,6 @@ private slots:
         p.image = pictureAtStep(*form, 1);
         QVERIFY(p.near(oldU, oldV, brightWhite));  // the old y axis is still there
         QVERIFY(!Picture(*form).allBackground());
-    }
-
-    void playSpeedChangesTheStepMidCycle() {
-        long stepsAtChange = 0;
-        double timeAtChange = 0;
-        form->stepObserver = [&] {
-            if (form->stepsDrawn == 500) {
-                stepsAtChange = form->stepsDrawn;
-                timeAtChange = form->time;
-                QTimer::singleShot(0, form.get(), [&] { form->HScroll2->setValue(1); });  // 1.5 times slower
-            }
-        };
-        form->Timer1_Timer();
-        QVERIFY(!form->redrawPending);
-        QCOMPARE(stepsAtChange, 500L);
-        // 500 steps of T/1000, then the remaining way in steps of T/1500.
-        const double remaining = (95 - timeAtChange) / (95.0 / 1500);
-        QVERIFY(std::abs(form->stepsDrawn - (500 + remaining)) <= 1);
-        QCOMPARE(form->Label2->text(), QStringLiteral("SloDwn : 1"));
     }
 
     // The surface reaches the screen once a display refresh, with the part that changed.

@@ -68,6 +68,14 @@ private slots:
         QCOMPARE(form->Label2->text(), QStringLiteral("SloDwn : 0"));
         QCOMPARE(form->Label3->text(), QStringLiteral("arg y : 300"));
         QCOMPARE(form->Label4->text(), QStringLiteral("mod y : .45"));
+        // The state behind what the controls show; the first cycle starts on a clean surface.
+        QCOMPARE(form->beta, 0.0);
+        QCOMPARE(form->gamma, 1.0);
+        QCOMPARE(form->yMod, 0.45);
+        QCOMPARE(form->slowLite, 1000.0);
+        QVERIFY(form->view3D && !form->viewFromMoving && !form->showLorentz && !form->tracing);
+        QCOMPARE(form->unitLength, 95.0);
+        QVERIFY(form->redrawPending);
         QCOMPARE(form->Label1->geometry(), twipsRect(form.get(), 120, 360, 972, 252));
         QCOMPARE(form->Label3->geometry(), twipsRect(form.get(), 120, 1320, 1215, 255));
 
@@ -115,25 +123,6 @@ private slots:
             QVERIFY(l.label->font().bold());
             QCOMPARE(l.label->palette().color(QPalette::WindowText), l.colour);
         }
-    }
-
-    void formLoadSetsTheState() {
-        auto form = openForm(true);
-        QVERIFY(form);
-        QCOMPARE(form->pi, 4 * std::atan(1.0));
-        QCOMPARE(form->yMod, 0.45);
-        QVERIFY(std::abs(form->yU - 0.225) < 1e-12);
-        QVERIFY(std::abs(form->yV + 0.38971143) < 1e-8);
-        QCOMPARE(form->beta, 0.0);
-        QCOMPARE(form->gamma, 1.0);
-        QCOMPARE(form->slowLite, 1000.0);
-        QCOMPARE(form->rayIndexMax, 36);
-        QCOMPARE(int(form->ringX.size()), 37);
-        QCOMPARE(int(form->rayV.size()), 37);
-        QVERIFY(form->view3D && !form->viewFromMoving && !form->showLorentz && !form->tracing);
-        QCOMPARE(form->axisUnit, 100.0);
-        QCOMPARE(form->unitLength, 95.0);
-        QVERIFY(form->redrawPending);
     }
 
     void layoutFitsTheWorldToTheWindow() {

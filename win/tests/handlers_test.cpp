@@ -195,15 +195,35 @@ private slots:
         QVERIFY(first.shareAlong(0, L, 0, form->gammaLength, brightCyan) >= 0.7);  // time dilation
     }
 
-    void playSpeedClickedMidCycle() {
+    // The play speed changed inside a cycle, by the program and by a click:
+    // the cycle runs on without a restart, the rest of the way in the new step.
+    void playSpeedChangedMidCycle_data() {
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<long>("steps");
+        // 500 steps of T/1000 to t = -T/2, then 1.5 T in steps of T/1500 or T/666.7.
+        QTest::newRow("set to 1, 1.5 times slower") << false << QStringLiteral("SloDwn : 1") << 2750L;
+        QTest::newRow("left arrow clicked, 1.5 times faster") << true << QStringLiteral("SloDwn : -1") << 1500L;
+    }
+    void playSpeedChangedMidCycle() {
+        QFETCH(bool, click);
+        QFETCH(QString, label);
+        QFETCH(long, steps);
         form->stepObserver = [&] {
-            if (form->stepsDrawn == 500)
-                QTimer::singleShot(0, form.get(), [&] { clickPart(form->HScroll2, QStyle::SC_ScrollBarSubLine); });
+            if (form->stepsDrawn != 500) return;
+            QTimer::singleShot(0, form.get(), [&] {
+                if (click)
+                    clickPart(form->HScroll2, QStyle::SC_ScrollBarSubLine);
+                else
+                    form->HScroll2->setValue(1);
+            });
         };
+        const long startedBefore = form->cyclesStarted;
         form->Timer1_Timer();
         QVERIFY(!form->redrawPending);
-        QVERIFY(form->stepsDrawn > 1000 && form->stepsDrawn < 1700);  // 500 steps, then 1500 * 2 / 3 more
-        QCOMPARE(form->Label2->text(), QStringLiteral("SloDwn : -1"));
+        QCOMPARE(form->cyclesStarted, startedBefore + 1);
+        QVERIFY2(std::abs(form->stepsDrawn - steps) <= 1, qPrintable(QString::number(form->stepsDrawn)));
+        QCOMPARE(form->Label2->text(), label);
     }
 
     void helpTextByteForByte() {

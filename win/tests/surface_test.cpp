@@ -10,7 +10,8 @@ namespace {
 constexpr QRgb red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, black = 0xFF000000;
 }
 
-// The drawing surface at exact pixels, read back from a grab of the widget.
+// The drawing surface at exact pixels, read back from a grab of the widget
+// or, where the path to the screen matters, from the screen.
 class SurfaceTest : public QObject {
     Q_OBJECT
     DrawingSurface* surface = nullptr;
@@ -139,12 +140,61 @@ private slots:
         delete small;
     }
 
-    void drawingIsPersistentAndReachesTheScreenWithoutAWholeRepaint() {
+    // What the window shows, read from the screen rather than by grab(),
+    // which would repaint the whole widget: a line drawn reaches the screen
+    // through a repaint of a small rectangle around it.
+    void drawingReachesTheScreenThroughAPartialRepaint() {
+        struct Paints : QObject {
+            QRegion painted;
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) {
+                    painted += static_cast<QPaintEvent*>(event)->region();
+                    ++count;
+                }
+                return false;
+            }
+        } paints;
+        surface->installEventFilter(&paints);
+        const auto onScreen = [&] {
+            return surface->screen()->grabWindow(surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
         surface->drawLine(-10, 0, 10, 0, red);
-        QTRY_COMPARE(grabbed().pixel(320, 240), red);
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen().pixel(320, 240), red, 5000);
+        surface->removeEventFilter(&paints);
+        QVERIFY(paints.count >= 1);
+        const QRect box = paints.painted.boundingRect();
+        QVERIFY2(box.contains(QRect(310, 240, 21, 1)), qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                                                                     .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        QVERIFY2(box.width() * box.height() <= 64 * 16, "more than the line's surroundings was repainted");
+        const QImage shown = onScreen();
+        QCOMPARE(count(shown, red), 21);
+
+        // The picture persists: later drawing changes only its own pixels.
         surface->setPixel(0, 0, black);
         QCOMPARE(surface->image().pixel(320, 240), black);
         QCOMPARE(surface->image().pixel(321, 240), red);
+    }
+
+    // A resize keeps the picture at the top left; new area is background,
+    // and what a shrink cut off does not come back.
+    void resizeKeepsThePictureAtTheTopLeft() {
+        surface->drawLine(-320, 240, 319, 240, red);     // top row
+        surface->drawLine(-320, -239, 319, -239, green);  // bottom row
+        surface->resize(800, 600);
+        QImage image = surface->image();
+        QCOMPARE(image.size(), QSize(800, 600));
+        QCOMPARE(image.pixel(0, 0), red);
+        QCOMPARE(image.pixel(639, 0), red);
+        QCOMPARE(image.pixel(640, 0), black);
+        QCOMPARE(image.pixel(0, 479), green);
+        QCOMPARE(image.pixel(0, 599), black);
+        QCOMPARE(count(image, red), 640);
+        surface->resize(320, 240);
+        surface->resize(640, 480);
+        image = surface->image();
+        QCOMPARE(count(image, red), 320);
+        QCOMPARE(count(image, green), 0);
     }
 };
 
