@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<double>("H");
         QTest::addColumn<double>("right");
         QTest::addColumn<double>("top");
-        QTest::newRow("the example window") << 15360.0 << 10800.0 << 342.826 << 219.847;
+        QTest::newRow("1024 by 720 pixels") << 15360.0 << 10800.0 << 342.826 << 219.847;
         QTest::newRow("1920 by 1060 pixels") << 28800.0 << 15900.0 << 316.1166 << 165.9852;
         QTest::newRow("the smallest normal window") << 6480.0 << 4800.0 << 435.2437 << 262.4146;
     }
