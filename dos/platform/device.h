@@ -31,6 +31,11 @@ public:
     // A pause of about a millisecond for loops that poll while nothing happens,
     // so that they do not keep a processor busy.
     virtual void idle() = 0;
+    // A pause in a loop that polls for keys until the clock shows `timeOfDay`
+    // (hundredths since midnight): returns at the next key-down or once that
+    // time has come, and when it has come already, by the clock's next
+    // hundredth. A device that cannot wait on its events idles once.
+    virtual void idleUntil([[maybe_unused]] std::int32_t timeOfDay) { idle(); }
 };
 
 }  // namespace zeltravdos

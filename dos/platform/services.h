@@ -63,6 +63,7 @@ public:
     void playLimitTone() { device_.playLimitTone(); }
     void waitForNextFrame() { device_.waitForNextFrame(); }
     void idle() { device_.idle(); }
+    void idleUntil(std::int32_t timeOfDay) { device_.idleUntil(timeOfDay); }
     [[noreturn]] void endProgram();
 
     // Read-back, for the devices and the tests.

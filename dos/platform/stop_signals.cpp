@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "stop_signals.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -14,15 +15,22 @@ namespace {
 static_assert(std::atomic<bool>::is_always_lock_free, "read inside a signal handler");
 std::atomic<bool> deferred{false};
 std::atomic<bool> stopRequested{false};
+// Read end [0] and write end [1] of the pipe a stop request writes a byte to.
+int wakePipe[2] = {-1, -1};
 
 extern "C" void onStopSignal(int signal) {
     if (!deferred.load()) _exit(128 + signal);
     stopRequested.store(true);
+    if (wakePipe[1] >= 0) {
+        static constexpr char byte = 1;
+        [[maybe_unused]] const auto written = write(wakePipe[1], &byte, 1);
+    }
 }
 
 }  // namespace
 
 void install() {
+    if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -36,5 +44,7 @@ void install() {
 void deferToCleanEnd() { deferred.store(true); }
 
 bool requested() { return stopRequested.load(); }
+
+int wakeDescriptor() { return wakePipe[0]; }
 
 }  // namespace zeltravdos::stopSignals

@@ -14,4 +14,8 @@ void deferToCleanEnd();
 
 bool requested();
 
+// Turns readable at a stop request, so that a wait on descriptors ends with
+// it; -1 before install().
+int wakeDescriptor();
+
 }  // namespace zeltravdos::stopSignals

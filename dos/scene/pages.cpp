@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // The legend page and the key list, each ending in the blinking prompt.
+#include <cmath>
+#include <cstdint>
+
 #include "numeric.h"
 #include "program.h"
 
@@ -104,6 +107,9 @@ void Program::waitForContinueKey() {
         s_.moveCursor(27, 17);
         s_.printText(prompt, true);
         blinkStart = s_.secondsSinceMidnight();
+        // The hundredth of the next colour change, for the device's waits.
+        const auto blinkEnd = static_cast<std::int32_t>(
+            std::fmod(std::ceil((double(blinkStart) + blinkSeconds) * 100), secondsPerDay * 100));
         for (;;) {
             double elapsed = double(s_.secondsSinceMidnight()) - blinkStart;
             if (elapsed < 0) elapsed += secondsPerDay;  // the clock passed midnight
@@ -113,7 +119,7 @@ void Program::waitForContinueKey() {
             }
             waitKey = s_.pollKey();
             if (waitKey.empty()) {
-                s_.idle();
+                s_.idleUntil(blinkEnd);
                 continue;
             }
             if (waitKey == keyEsc) s_.endProgram();

@@ -112,5 +112,23 @@ TEST_F(SdlDeviceTest, TheKeyQueueHoldsFifteenKeysAndDropsTheRest) {
     EXPECT_EQ(keys, "abcdefghijklmno");
 }
 
+TEST_F(SdlDeviceTest, AnIdleUntilATimeOfDayEndsAtAKeyOrByTheNextHundredthOnceThatTimeHasPassed) {
+    const std::int32_t now = device->hundredthsSinceMidnight();
+    const auto start = std::chrono::steady_clock::now();
+    device->idleUntil((now + 100) % 8640000);  // a second ahead
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 980ms) << "the idle ended before the time it was given";
+    for (const std::int32_t passed : {now, (now + 8640000 - 1000) % 8640000}) {
+        const auto before = std::chrono::steady_clock::now();
+        device->idleUntil(passed);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 2s) << "an idle until " << passed << " did not end by the next hundredth";
+    }
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.text[0] = 'k';
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    device->idleUntil((device->hundredthsSinceMidnight() + 60000) % 8640000);  // ten minutes ahead
+    EXPECT_EQ(device->pollKey(), "k");
+}
+
 }  // namespace
 }  // namespace zeltravdos::test

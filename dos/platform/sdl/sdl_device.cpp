@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "sdl_device.h"
 
+#include <SDL_syswm.h>
 #include <alsa/asoundlib.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,8 +35,11 @@ constexpr auto framePeriod = 2ms;
 // instead of rushing to catch up.
 constexpr auto frameResync = 50ms;
 constexpr auto idlePause = 1ms;
-// A key wait looks at the keyboard this often.
+// Without a display connection to wait on, a wait looks at the keyboard this often.
 constexpr auto keyWaitPause = 10ms;
+// A wait on the display connection looks at the keyboard at least this often.
+constexpr auto keyWaitLimit = 1s;
+constexpr auto audioLinger = 1s;
 constexpr int videoAttempts = 5;
 constexpr auto videoRetryPause = 20ms;
 // Keys typed while the program is busy; a PC's keyboard buffer holds 15.
@@ -57,6 +62,22 @@ std::string unopenedDisplays() {
 // eight lines on a machine without a sound card. The device reports a
 // missing sound device in one line of its own instead.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The local time of day: hundredths since midnight, and how far into the
+// current hundredth.
+struct TimeOfDay {
+    std::int32_t hundredths;
+    std::chrono::nanoseconds intoHundredth;
+};
+TimeOfDay localTimeOfDay() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return {local.tm_hour * 360000 + local.tm_min * 6000 + std::min(local.tm_sec, 59) * 100 +
+                static_cast<std::int32_t>(now.tv_nsec / 10000000),
+            std::chrono::nanoseconds(now.tv_nsec % 10000000)};
+}
 
 // SDL waits without a limit for the window manager to map a new window: a
 // watch that ends the process with a message when the map takes too long.
@@ -122,26 +143,34 @@ SdlDevice::SdlDevice() {
 
     snd_lib_error_set_handler(ignoreAlsaError);
     // Audio on its own: without a sound server a combined start can fail as a whole.
+    // Opened once to know whether the beep can sound, then only around a beep.
     try {
         audioSubsystem_.emplace(SDL_INIT_AUDIO);
-        SDL_AudioSpec want{};
-        want.freq = 48000;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
-        want.samples = 512;
-        SDL_AudioSpec have{};
-        audio_ = sdl::AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE));
-        if (audio_) {
-            audioRate_ = have.freq;
-            SDL_PauseAudioDevice(audio_.id(), 0);
+        if (openAudio()) {
+            audio_ = sdl::AudioDevice();
         } else {
             audioProblem_ = SDL_GetError();
         }
     } catch (const sdl::Error& e) {
-        audio_ = sdl::AudioDevice();
         audioProblem_ = e.what();
     }
-    if (audio_) tone_ = limitToneSamples(audioRate_);
+}
+
+bool SdlDevice::openAudio() {
+    SDL_AudioSpec want{};
+    want.freq = 48000;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    SDL_AudioSpec have{};
+    audio_ = sdl::AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE));
+    if (!audio_) return false;
+    if (have.freq != audioRate_) {
+        audioRate_ = have.freq;
+        tone_ = limitToneSamples(audioRate_);
+    }
+    SDL_PauseAudioDevice(audio_.id(), 0);
+    return true;
 }
 
 SdlDevice::~SdlDevice() = default;
@@ -160,6 +189,11 @@ void SdlDevice::showScreen(Canvas& canvas) {
                                      "SDL_CreateWindow"));
         }
         setWindowIcon();
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window_.get(), &info) && info.subsystem == SDL_SYSWM_X11) {
+            displayFd_ = ConnectionNumber(info.info.x11.display);
+        }
         SDL_StartTextInput();
         stopSignals::deferToCleanEnd();
     }
@@ -309,6 +343,7 @@ void SdlDevice::handle(const SDL_Event& event) {
 
 void SdlDevice::pumpEvents() {
     if (stopSignals::requested()) throw ProgramEnd{0};
+    if (audio_ && Clock::now() >= audioCloseAt_) audio_ = sdl::AudioDevice();
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     // A key's text input arrives with its key-down; a press without one has none.
@@ -328,18 +363,55 @@ KeyText SdlDevice::pollKey() {
     return key;
 }
 
+void SdlDevice::catchUp() {
+    for (;;) {
+        present();
+        pumpEvents();
+        if (!window_ || !canvas_ || !(layoutStale_ || repaintAll_ || !canvas_->dirty().empty())) return;
+    }
+}
+
+// Not SDL_WaitEventTimeout: an event that arrives during it makes SDL wake
+// the wait with a message to the window over a second X connection, and when
+// that event closes the window, the window can be gone before the server
+// takes the message; Xlib then ends the process on the BadWindow error. A
+// sleep on the connection's descriptor sends nothing.
+void SdlDevice::sleepUntilEvent(Clock::time_point until) {
+    if (audio_) until = std::min(until, audioCloseAt_);
+    const Clock::time_point now = Clock::now();
+    if (until <= now) return;
+    if (displayFd_ < 0) {
+        std::this_thread::sleep_until(std::min(until, now + keyWaitPause));
+        return;
+    }
+    pollfd watched[2] = {{displayFd_, POLLIN, 0}, {stopSignals::wakeDescriptor(), POLLIN, 0}};
+    const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(until - now);
+    const timespec limit{static_cast<time_t>(wait.count() / 1000000000), static_cast<long>(wait.count() % 1000000000)};
+    ppoll(watched, watched[1].fd >= 0 ? 2 : 1, &limit, nullptr);
+}
+
 void SdlDevice::waitForKeyPress() {
-    pumpEvents();
-    present();
-    // Not SDL_WaitEventTimeout: an event that arrives during it makes SDL wake
-    // the wait with a message to the window over a second X connection, and
-    // when that event closes the window, the window can be gone before the
-    // server takes the message; Xlib then ends the process on the BadWindow error.
+    catchUp();
     const std::int64_t before = keyDowns_;
     while (keyDowns_ == before) {
-        std::this_thread::sleep_for(keyWaitPause);
-        pumpEvents();
-        if (layoutStale_ || repaintAll_) present();
+        sleepUntilEvent(Clock::now() + keyWaitLimit);
+        catchUp();
+    }
+}
+
+void SdlDevice::idleUntil(std::int32_t timeOfDay) {
+    catchUp();
+    if (!keys_.empty()) return;
+    const TimeOfDay now = localTimeOfDay();
+    constexpr std::int32_t hundredthsPerDay = 8640000;
+    const std::int32_t ahead = ((timeOfDay - now.hundredths) % hundredthsPerDay + hundredthsPerDay) % hundredthsPerDay;
+    // Ahead by more than half a day: the time has passed.
+    const std::int32_t hundredths = ahead == 0 || ahead > hundredthsPerDay / 2 ? 1 : ahead;
+    const std::int64_t before = keyDowns_;
+    const Clock::time_point until = Clock::now() + hundredths * 10ms - now.intoHundredth;
+    while (keyDowns_ == before && keys_.empty() && Clock::now() < until) {
+        sleepUntilEvent(until);
+        catchUp();
     }
 }
 
@@ -355,19 +427,13 @@ void SdlDevice::waitForNextFrame() {
 
 void SdlDevice::idle() { std::this_thread::sleep_for(idlePause); }
 
-std::int32_t SdlDevice::hundredthsSinceMidnight() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return local.tm_hour * 360000 + local.tm_min * 6000 + std::min(local.tm_sec, 59) * 100 +
-           static_cast<std::int32_t>(now.tv_nsec / 10000000);
-}
+std::int32_t SdlDevice::hundredthsSinceMidnight() { return localTimeOfDay().hundredths; }
 
 void SdlDevice::playLimitTone() {
     present();
     const Clock::time_point end = Clock::now() + limitToneLength;
-    if (audio_) {
+    if (hasAudio() && (audio_ || openAudio())) {
+        audioCloseAt_ = end + audioLinger;
         SDL_QueueAudio(audio_.id(), tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
     }
     std::this_thread::sleep_until(end);

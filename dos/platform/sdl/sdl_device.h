@@ -44,16 +44,22 @@ public:
     void playLimitTone() override;
     void waitForNextFrame() override;
     void idle() override;
+    void idleUntil(std::int32_t timeOfDay) override;
 
     // Pushes what changed to the window now.
     void present();
-    bool hasAudio() const { return bool(audio_); }
+    bool hasAudio() const { return audioRate_ != 0; }
     // Why there is no sound device (SDL's words); empty when there is one.
     const std::string& audioProblem() const { return audioProblem_; }
     SDL_Window* window() const { return window_.get(); }
 
 private:
     void pumpEvents();
+    // Presents what is due and takes in every event, so that a sleep on the
+    // display connection starts with nothing of it left unread.
+    void catchUp();
+    void sleepUntilEvent(Clock::time_point until);
+    bool openAudio();
     void handle(const SDL_Event& event);
     void queueKey(KeyText text);
     void settlePendingKey();
@@ -67,6 +73,10 @@ private:
     int audioRate_ = 0;
     std::string audioProblem_;
     std::vector<std::int16_t> tone_;
+    // The device stays open this long after a beep, then closes: an open
+    // device wakes the process for every buffer, silent or not.
+    Clock::time_point audioCloseAt_{};
+    int displayFd_ = -1;  // the X connection, when there is one to wait on
     sdl::WindowPtr window_;
     Canvas* canvas_ = nullptr;
 
