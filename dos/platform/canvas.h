@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zeltravdos {
 
@@ -46,11 +47,17 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// The persistent picture. Every write lands at once; the rectangle of
-// pixels changed since the device last looked is kept so that a device
-// can push only what changed.
+// The persistent picture. Every write lands at once. What changed since the
+// device last looked is kept twice: as one bounding rectangle, and as damaged
+// cells of 2x2 pixels, so that a device can push just the cells that changed
+// (at most 4 pixels for each one changed). A write of the colour a pixel
+// already has changes nothing.
 class Canvas {
 public:
+    static constexpr int cellSize = 2;
+    static constexpr int cellColumns = screenWidth / cellSize;
+    static constexpr int cellRows = screenHeight / cellSize;
+
     static constexpr bool contains(int x, int y) {
         return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
     }
@@ -60,30 +67,53 @@ public:
 
     // x, y must lie on the screen.
     void set(int x, int y, std::uint8_t colour) {
-        pixels_[index(x, y)] = colour;
+        std::uint8_t& p = pixels_[index(x, y)];
+        if (p == colour) return;
+        p = colour;
+        markPixel(x, y);
+    }
+
+    // Writes that bypass set() report what they changed here.
+    std::uint8_t* mutableRow(int y) { return pixels_.data() + index(0, y); }
+    void markPixel(int x, int y) {
+        const int cellRow = y / cellSize;
+        cells_[static_cast<std::size_t>(cellRow * cellColumns + x / cellSize)] = 1;
+        rowsDamaged_[static_cast<std::size_t>(cellRow)] = 1;
         if (x < dirty_.left) dirty_.left = x;
         if (x > dirty_.right) dirty_.right = x;
         if (y < dirty_.top) dirty_.top = y;
         if (y > dirty_.bottom) dirty_.bottom = y;
     }
-
-    // Writes that bypass set() report their rectangle here.
-    std::uint8_t* mutableRow(int y) { return pixels_.data() + index(0, y); }
     void markDirty(const PixelRect& r);
 
     void fill(std::uint8_t colour);
 
-    // The changed rectangle since the last call; resets it.
+    // The changed rectangle since the last call; resets it and the cells.
     PixelRect takeDirty();
+    // The damaged cells since the last call as rectangles, in rows of cells
+    // from the top, runs of cells in a row joined, and runs of the same
+    // columns in successive rows joined; resets them and the rectangle.
+    void takeDamage(std::vector<PixelRect>& rects);
     const PixelRect& dirty() const { return dirty_; }
 
 private:
     static constexpr std::size_t index(int x, int y) {
         return static_cast<std::size_t>(y) * screenWidth + static_cast<std::size_t>(x);
     }
+    void clearDamage();
 
     std::array<std::uint8_t, screenWidth * screenHeight> pixels_{};
     PixelRect dirty_ = PixelRect::whole();
+    std::array<std::uint8_t, cellColumns * cellRows> cells_ = filled<cellColumns * cellRows>();
+    std::array<std::uint8_t, cellRows> rowsDamaged_ = filled<cellRows>();
+    std::vector<std::size_t> open_, nextOpen_;  // takeDamage's rectangles still growing downwards
+
+    template <std::size_t N>
+    static constexpr std::array<std::uint8_t, N> filled() {
+        std::array<std::uint8_t, N> a{};
+        a.fill(1);
+        return a;
+    }
 };
 
 }  // namespace zeltravdos

@@ -133,7 +133,10 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
         std::uint8_t* p = canvas_.mutableRow(a.y) + a.x;
         const std::ptrdiff_t rowStep = sy * std::ptrdiff_t{screenWidth};
         for (;;) {
-            *p = colour;
+            if (*p != colour) {
+                *p = colour;
+                canvas_.markPixel(x, y);
+            }
             if (x == b.x && y == b.y) break;
             const std::int64_t e2 = 2 * err;
             if (e2 >= dy) {
@@ -147,7 +150,6 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
                 p += rowStep;
             }
         }
-        canvas_.markDirty({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
         return;
     }
     for (;;) {
@@ -216,12 +218,18 @@ void Services::drawGlyph(unsigned char character) {
     const int x0 = (cursorColumn_ - 1) * cellWidth;
     const int y0 = (cursorRow_ - 1) * cellHeight;
     const auto ink = static_cast<std::uint8_t>(textColour_);
+    bool changed = false;
     for (int r = 0; r < cellHeight; ++r) {
         std::uint8_t* p = canvas_.mutableRow(y0 + r) + x0;
         const unsigned bits = glyph[static_cast<std::size_t>(r)];
-        for (int b = 0; b < cellWidth; ++b) p[b] = (bits & (0x80u >> b)) ? ink : std::uint8_t{0};
+        for (int b = 0; b < cellWidth; ++b) {
+            const std::uint8_t colour = (bits & (0x80u >> b)) ? ink : std::uint8_t{0};
+            changed |= p[b] != colour;
+            p[b] = colour;
+        }
     }
-    canvas_.markDirty({x0, y0, x0 + cellWidth - 1, y0 + cellHeight - 1});
+    // A glyph that changed at all is pushed whole; one printed again as it stands is not.
+    if (changed) canvas_.markDirty({x0, y0, x0 + cellWidth - 1, y0 + cellHeight - 1});
 }
 
 // Text beyond column 80 goes on at column 1 of the next row; rows below 30

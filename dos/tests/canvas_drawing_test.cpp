@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "errors.h"
@@ -244,6 +246,58 @@ TEST_F(ScreenTest, CanvasTracksTheChangedRectangle) {
     EXPECT_EQ(canvas.takeDirty(), (PixelRect{16, 16, 31, 31}));
     services.drawLine(-50, 479 - 7, 5, 479 - 7, 2);
     EXPECT_EQ(canvas.takeDirty(), (PixelRect{0, 7, 5, 7}));
+}
+
+// The damage a present would push, after what `draw` did on a canvas whose
+// damage was just taken.
+TEST_F(ScreenTest, CanvasKeepsDamageInCellsAndAnUnchangedRedrawMarksNothing) {
+    Canvas& canvas = const_cast<Canvas&>(services.canvas());
+    usePixelWindow();
+    auto at = [](float x, float y) { return std::pair{x, 479 - y}; };
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        std::vector<PixelRect> damage;
+    } cases[] = {
+        {"nothing", [] {}, {}},
+        {"one pixel, its cell", [&] { auto [x, y] = at(11, 5); services.plotPoint(x, y, 4); }, {{10, 4, 11, 5}}},
+        {"the same pixel again", [&] { auto [x, y] = at(11, 5); services.plotPoint(x, y, 4); }, {}},
+        {"two far apart on a row",
+         [&] {
+             auto [x1, y1] = at(0, 9);
+             auto [x2, y2] = at(639, 9);
+             services.plotPoint(x1, y1, 2);
+             services.plotPoint(x2, y2, 2);
+         },
+         {{0, 8, 1, 9}, {638, 8, 639, 9}}},
+        {"a line, then the same line again",
+         [&] {
+             services.drawLine(100, 479 - 100, 100, 479 - 107, 3);
+             services.drawLine(100, 479 - 100, 100, 479 - 107, 3);
+         },
+         {{100, 100, 101, 107}}},
+        {"the line in its own colour", [&] { services.drawLine(100, 479 - 100, 100, 479 - 107, 3); }, {}},
+        {"a diagonal", [&] { services.drawLine(20, 479 - 20, 23, 479 - 23, 5); }, {{20, 20, 21, 21}, {22, 22, 23, 23}}},
+        {"text printed again as it stands",
+         [&] {
+             services.moveCursor(2, 3);
+             services.printText("ab", false);
+             canvas.takeDirty();
+             services.moveCursor(2, 3);
+             services.printText("ab", false);
+         },
+         {}},
+        {"the whole screen", [&] { services.clearScreen(); }, {PixelRect::whole()}},
+    };
+    canvas.takeDirty();
+    std::vector<PixelRect> damage;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.draw();
+        canvas.takeDamage(damage);
+        EXPECT_EQ(damage, c.damage);
+        EXPECT_TRUE(canvas.takeDirty().empty()) << "taking the damage leaves the rectangle";
+    }
 }
 
 }  // namespace

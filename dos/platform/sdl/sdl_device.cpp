@@ -27,7 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto pumpInterval = 1ms;
-constexpr auto presentInterval = 16ms;  // one refresh of a 60 Hz display
+constexpr std::chrono::microseconds refreshPeriod{16667};  // one refresh of a 60 Hz display
 // The animation's pace: one frame every 2 ms, so a default cycle of 2000
 // frames lasts 4 s on any machine.
 constexpr auto framePeriod = 2ms;
@@ -243,15 +243,16 @@ void SdlDevice::layOut() {
     repaintAll_ = true;
 }
 
-// Scales the canvas rectangle r into the window surface.
-void SdlDevice::paint(const PixelRect& r) {
+// Scales the canvas rectangle r into the window surface; returns the window
+// rectangle it covers.
+SDL_Rect SdlDevice::paint(const PixelRect& r) {
     SDL_Surface* target = shadow_ ? shadow_.get() : surface_;
     // The scaled columns whose source column lies in r: ceil(l * sw / 640) up to ceil((r + 1) * sw / 640) - 1.
     const int x0 = (r.left * scaledWidth_ + screenWidth - 1) / screenWidth;
     const int x1 = ((r.right + 1) * scaledWidth_ + screenWidth - 1) / screenWidth;
     const int y0 = (r.top * scaledHeight_ + screenHeight - 1) / screenHeight;
     const int y1 = ((r.bottom + 1) * scaledHeight_ + screenHeight - 1) / screenHeight;
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     auto* pixels = static_cast<std::uint8_t*>(target->pixels);
     for (int y = y0; y < y1; ++y) {
@@ -263,24 +264,31 @@ void SdlDevice::paint(const PixelRect& r) {
     SDL_Rect changed{x0 + offsetX_, y0 + offsetY_, x1 - x0, y1 - y0};
     if (shadow_) {
         SDL_Rect from = changed, to = changed;
-        SDL_BlitSurface(shadow_.get(), repaintAll_ ? nullptr : &from, surface_, repaintAll_ ? nullptr : &to);
+        SDL_BlitSurface(shadow_.get(), &from, surface_, &to);
     }
-    if (repaintAll_) {
-        SDL_UpdateWindowSurface(window_.get());
-    } else {
-        SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
-    }
+    return changed;
 }
 
 void SdlDevice::present() {
     if (!window_ || !canvas_) return;
-    lastPresent_ = Clock::now();
     if (layoutStale_) layOut();
-    PixelRect r = canvas_->takeDirty();
-    if (repaintAll_) r = PixelRect::whole();
-    if (r.empty()) return;
-    paint(r);
-    repaintAll_ = false;
+    if (repaintAll_) {
+        canvas_->takeDirty();
+        paint(PixelRect::whole());
+        if (shadow_) SDL_BlitSurface(shadow_.get(), nullptr, surface_, nullptr);  // the letterbox too
+        SDL_UpdateWindowSurface(window_.get());
+        repaintAll_ = false;
+    } else {
+        canvas_->takeDamage(damage_);
+        if (damage_.empty()) return;
+        changed_.clear();
+        for (const PixelRect& r : damage_) {
+            const SDL_Rect w = paint(r);
+            if (w.w > 0) changed_.push_back(w);
+        }
+        if (!changed_.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), changed_.data(), int(changed_.size()));
+    }
+    lastPresent_ = Clock::now();
 }
 
 void SdlDevice::queueKey(KeyText text) {
@@ -356,10 +364,13 @@ KeyText SdlDevice::pollKey() {
         nextPump_ = now + pumpInterval;
         pumpEvents();
     }
-    if (now - lastPresent_ >= presentInterval || layoutStale_ || repaintAll_) present();
+    // While the animation runs, its frame waits present; other loops that poll get theirs here.
+    const bool animating = now - lastFrameWait_ <= frameResync;
+    if (layoutStale_ || repaintAll_ || (!animating && now - lastPresent_ >= refreshPeriod)) present();
     if (keys_.empty()) return {};
     KeyText key = std::move(keys_.front());
     keys_.pop_front();
+    answerPending_ = true;
     return key;
 }
 
@@ -415,12 +426,29 @@ void SdlDevice::idleUntil(std::int32_t timeOfDay) {
     }
 }
 
+// The frames that fell due while the process slept are drawn back to back;
+// then what they changed goes to the window, once per display refresh (at
+// once after a key, so that the answer shows without waiting), and the
+// process sleeps until the next refresh, or a key.
 void SdlDevice::waitForNextFrame() {
     const Clock::time_point now = Clock::now();
-    if (now - nextFrame_ > frameResync) {
-        nextFrame_ = now;
-    } else if (now < nextFrame_) {
-        std::this_thread::sleep_until(nextFrame_);
+    lastFrameWait_ = now;
+    if (now - nextFrame_ > frameResync) nextFrame_ = now;
+    if (now < nextFrame_) {
+        if (now >= nextRefresh_ || answerPending_) {
+            catchUp();
+            answerPending_ = false;
+            if (now >= nextRefresh_) nextRefresh_ = now + refreshPeriod;
+        }
+        const Clock::time_point wake = std::max(nextFrame_, nextRefresh_);
+        while (keys_.empty() && Clock::now() < wake) {
+            sleepUntilEvent(wake);
+            pumpEvents();
+            if (layoutStale_ || repaintAll_) {
+                present();
+                pumpEvents();
+            }
+        }
     }
     nextFrame_ += framePeriod;
 }

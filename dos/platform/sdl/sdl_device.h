@@ -26,8 +26,9 @@ public:
 // and letterboxed; PC key texts from SDL's keyboard and text input; the
 // beep as a square wave on the default audio device (a silent wait without one).
 //
-// Drawing never waits for the display: polls hand the changed rectangle to
-// the window at most once per display refresh, and always before a wait.
+// Drawing never waits for the display: the changed cells go to the window at
+// most once per display refresh while the animation runs, at once after a
+// key, and always before a wait.
 class SdlDevice final : public Device {
 public:
     using Clock = std::chrono::steady_clock;
@@ -65,7 +66,7 @@ private:
     void settlePendingKey();
     void layOut();
     void setWindowIcon();
-    void paint(const PixelRect& r);
+    SDL_Rect paint(const PixelRect& r);
 
     std::optional<sdl::Subsystem> video_;
     std::optional<sdl::Subsystem> audioSubsystem_;
@@ -100,6 +101,11 @@ private:
     Clock::time_point nextFrame_{};
     Clock::time_point nextPump_{};
     Clock::time_point lastPresent_{};
+    Clock::time_point nextRefresh_{};
+    Clock::time_point lastFrameWait_{};
+    bool answerPending_ = false;  // a key went to the program since the last present
+    std::vector<PixelRect> damage_;
+    std::vector<SDL_Rect> changed_;
 };
 
 }  // namespace zeltravdos
