@@ -10,20 +10,20 @@
 # Usage: wayland_test.sh sdl KEYECHO | wayland_test.sh qt ZELTRAV4
 set -uo pipefail
 mode=$1 program=$2
-source "$(dirname "$0")/../bench/xvfb_session.sh"
-fail() { echo "FAIL: $*"; for f in "$work"/*.log; do echo "--- $f"; cat "$f"; done; exit 1; }
+source "$(dirname "$0")/x_session.sh"
+start_xvfb
 grab() { for _ in 1 2 3 4 5; do import -window "$output" png:"$work/screen.png" 2>/dev/null && return 0; sleep 0.05; done; return 1; }
 pixel() { convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:; }
 
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run
 weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman --no-config --idle-time=0 \
-    --socket=wayland-zt --width=1024 --height=768 >"$work/weston.log" 2>&1 &
+    --socket=wayland-zt --width=1024 --height=768 >"$work/weston.out" 2>&1 &
 pids+=($!)
 # Ready once it listens and has named its output window in its log.
 output=
 for _ in $(seq 400); do
-    output=$(sed -n 's/.*x11 output 1024x768, window id \([0-9]*\)$/\1/p' "$work/weston.log")
+    output=$(sed -n 's/.*x11 output 1024x768, window id \([0-9]*\)$/\1/p' "$work/weston.out")
     [ -S "$work/run/wayland-zt" ] && [ -n "$output" ] && break
     sleep 0.05
 done
@@ -40,14 +40,10 @@ shown() {
     done
     fail "no picture within about 30 s"
 }
-# ended: waits, within 10 s, for the program to end; fails unless with 0 and a silent stderr.
-ended() {
-    for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$app" 2>/dev/null && fail "still running 10 s after the key"
-    wait "$app"
-    local rc=$?
+# cleanly: the program ended (`rc` set) with 0 and a silent stderr.
+cleanly() {
     [ "$rc" = 0 ] || fail "exit code $rc"
-    [ ! -s "$work/app.log" ] || fail "standard error not empty"
+    [ ! -s "$work/app.err" ] || fail "standard error not empty"
 }
 
 case $mode in
@@ -58,13 +54,14 @@ sdl)
             [ "$(compare -metric AE "$work/canvas.png" "$work/expected.png" null: 2>&1)" = 0 ]
     }
     env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=wayland-zt SDL_AUDIODRIVER=dummy \
-        "$program" "$work/expected.png" >"$work/keys.log" 2>"$work/app.log" &
+        "$program" "$work/expected.png" >"$work/keys.out" 2>"$work/app.err" &
     app=$!
     pids+=($app)
     shown canvas_shown
     xdo key Escape
-    ended
-    grep -qx 'key 1b' "$work/keys.log" || fail "Esc did not arrive as its key text"
+    press_until_ended "$app" Escape "after Esc"
+    cleanly
+    grep -qx 'key 1b' "$work/keys.out" || fail "Esc did not arrive as its key text"
     ;;
 qt)
     # The scene in black, the panel docked right, 1212 twips (81 px at 96 dpi) wide, full height.
@@ -73,12 +70,13 @@ qt)
             [ "$(pixel 943 5)" != "srgb(0,0,0)" ] && [ "$(pixel 943 760)" = "$(pixel 943 5)" ] &&
             [ "$(pixel 1015 400)" = "$(pixel 943 5)" ]
     }
-    env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-zt "$program" 2>"$work/app.log" &
+    env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-zt "$program" 2>"$work/app.err" &
     app=$!
     pids+=($app)
     shown panel_shown
     xdo key alt+e  # the End button's mnemonic
-    ended
+    ended "$app" 10 "after Alt+E"
+    cleanly
     ;;
 *) fail "unknown mode $mode" ;;
 esac

@@ -91,6 +91,8 @@ for signal in TERM INT HUP; do
         sleep 0.001
     done
     [ "$caught" = 1 ] || { kill -KILL "$pid"; fail "SIG$signal: never saw a shot being written"; }
+    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "SIG$signal: still running 10 s after the signal"; }
     wait "$pid"
     rc=$?
     [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: exit code $rc"

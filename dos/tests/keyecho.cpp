@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // Test tool: opens the real window and writes, one line each, every ended
-// key wait ("down") and every key text received ("key" and its bytes in hex).
-// Esc ends it with exit code 0, as does closing the window. It first draws
-// a test picture of every colour and glyph, and with an argument also writes
-// that picture as a PNG, to compare with a capture of the window.
+// key wait ("down"), every key text received ("key" and its bytes in hex)
+// and every whole picture shown ("shown WIDTHxHEIGHT"). Esc ends it with
+// exit code 0, as do closing the window, SIGTERM and SIGINT. It first shows
+// a test picture of every colour and glyph, then writes "ready"; with an
+// argument it also writes that picture as a PNG, to compare with a capture
+// of the window.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "png_writer.h"
 #include "sdl_device.h"
 #include "services.h"
+#include "stop_signals.h"
 
 namespace {
 
@@ -43,16 +46,19 @@ void drawTestPicture(zeltravdos::Services& s) {
 
 int main(int argc, char** argv) {
     using namespace zeltravdos;
+    stopSignals::install();
     try {
         SdlDevice device;
         Services services(device);
         services.openGraphicsScreen();
         drawTestPicture(services);
         if (argc > 1) writePng(services.canvas(), argv[1]);
+        device.present();
         std::cout << "ready" << std::endl;
+        device.onShown = [](int width, int height) { std::cout << "shown " << width << 'x' << height << std::endl; };
         for (;;) {
             services.waitForKeyPress();
-            std::cout << "down\n";
+            std::cout << "down" << std::endl;
             for (KeyText key = services.pollKey(); !key.empty(); key = services.pollKey()) {
                 std::cout << "key";
                 for (const char c : key) {

@@ -8,21 +8,17 @@
 # Usage: no_sound_test.sh ZELTRAVDOS
 set -uo pipefail
 program=$1
-source "$(dirname "$0")/../../bench/xvfb_session.sh"
-fail() { echo "FAIL: $*"; cat "$work/err"; exit 1; }
+source "$(dirname "$0")/../../tests/x_session.sh"
+start_xvfb
 
-SDL_AUDIODRIVER=alsa ALSA_CARD=zeltrav_no_such_card "$program" 2>"$work/err" &
+SDL_AUDIODRIVER=alsa ALSA_CARD=zeltrav_no_such_card "$program" 2>"$work/program.err" </dev/null &
 app=$!
 pids+=($app)
-wid=$(timeout 20 xdotool search --sync --name '^zeltravdos$' | head -n 1)
-[ -n "$wid" ] || fail "no window titled zeltravdos within 20 s"
+wid=$(find_window '^zeltravdos$' --onlyvisible) || fail "no window titled zeltravdos within 20 s"
 xdo windowfocus --sync "$wid"
 xdo key Escape
-for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app" 2>/dev/null && fail "still running 10 s after Esc"
-wait "$app"
-rc=$?
+press_until_ended "$app" Escape "after Esc"
 [ "$rc" = 0 ] || fail "exit code $rc"
-[ "$(wc -l <"$work/err")" = 1 ] || fail "expected one line on stderr"
-grep -qx 'zeltravdos: no sound device (.*): the beep will be silent' "$work/err" || fail "unexpected message"
-echo "PASS: $(cat "$work/err")"
+[ "$(wc -l <"$work/program.err")" = 1 ] || fail "expected one line on stderr"
+grep -qx 'zeltravdos: no sound device (.*): the beep will be silent' "$work/program.err" || fail "unexpected message"
+echo "PASS: $(cat "$work/program.err")"

@@ -288,27 +288,34 @@ private slots:
         QCOMPARE(cyclesDuringYield, 0L);
         QCOMPARE(form->stepsDrawn, 2000L);
 
-        // The real timer and a second one on the same slot, for a while: every
-        // cycle runs its 175 steps before the next one starts.
+        // The real timer and a second one on the same slot, for 20 whole cycles
+        // (a minute at most): every cycle runs its 175 steps before the next one starts.
         form->HScroll2->setValue(-6);
         QTimer second;
         second.setInterval(1);
         connect(&second, &QTimer::timeout, form.get(), &Form2::Timer1_Timer);
+        constexpr long cycles = 20;
+        const long firstCycle = form->cyclesStarted + 1;
         long last = 0;
         bool cutShort = false;
+        QEventLoop loop;
         form->stepObserver = [&] {
             if (form->stepsDrawn == 1 && last != 0 && last != 175) cutShort = true;
             last = form->stepsDrawn;
+            if (last == 175 && form->cyclesStarted - firstCycle + 1 >= cycles) loop.quit();
         };
         form->Timer1.start();
         second.start();
-        QEventLoop loop;
-        QTimer::singleShot(400, &loop, &QEventLoop::quit);
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        limit.start(60'000);
         loop.exec();
         form->Timer1.stop();
         second.stop();
         QVERIFY(!cutShort);
-        QVERIFY(form->cyclesStarted > 3);
+        QVERIFY2(form->cyclesStarted - firstCycle + 1 >= cycles && last == 175,
+                 qPrintable(QStringLiteral("%1 cycles started within a minute").arg(form->cyclesStarted - firstCycle + 1)));
         QVERIFY(!form->inCycle());
     }
 };

@@ -278,6 +278,7 @@ void SdlDevice::present() {
         if (shadow_) SDL_BlitSurface(shadow_.get(), nullptr, surface_, nullptr);  // the letterbox too
         SDL_UpdateWindowSurface(window_.get());
         repaintAll_ = false;
+        if (onShown) onShown(surface_->w, surface_->h);
     } else {
         canvas_->takeDamage(damage_);
         if (damage_.empty()) return;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,8 +48,11 @@ public:
     void idle() override;
     void idleUntil(std::int32_t timeOfDay) override;
 
-    // Pushes what changed to the window now.
+    // Pushes what changed to the window now; on return the X server has it.
     void present();
+    // Called after the whole picture has been pushed to the window (after a
+    // resize or an exposure), with the window's size in pixels: a seam for tests.
+    std::function<void(int width, int height)> onShown;
     bool hasAudio() const { return audioRate_ != 0; }
     // Why there is no sound device (SDL's words); empty when there is one.
     const std::string& audioProblem() const { return audioProblem_; }

@@ -1,0 +1,86 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The zeltrav authors
+#
+# Sourced by the scripts that need an X server: a private Xvfb (DISPLAY set
+# by start_xvfb), a window manager, a work folder, processes in `pids` ended
+# on exit, and bounded waits that say what they waited for.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null && kill -CONT "$p" 2>/dev/null; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for f in "$work"/*.out "$work"/*.err; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done >&2
+    exit 1
+}
+
+# start_xvfb [COMMAND PREFIX...]: a 1920x1080 screen, the server's pid in
+# `xvfb`; the prefix (taskset...) runs it.
+start_xvfb() {
+    "$@" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+    xvfb=$!
+    pids+=($xvfb)
+    for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || fail "Xvfb did not start within 20 s"
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# start_wm [COMMAND PREFIX...]: openbox, returned once it manages the screen.
+start_wm() {
+    "$@" openbox >"$work/openbox.out" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 400); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.05; done
+    fail "openbox did not start within 20 s"
+}
+
+# Xvfb now and then resets a connection made right after another one closed:
+# X clients of the tests try again.
+xdo() { for _ in 1 2 3 4 5; do xdotool "$@" && return 0; sleep 0.05; done; return 1; }
+
+# await FILE PATTERN [SECONDS]: until FILE has a line matching PATTERN.
+await() {
+    local tries=$((${3:-20} * 20))
+    for _ in $(seq "$tries"); do grep -q -- "$2" "$1" 2>/dev/null && return 0; sleep 0.05; done
+    fail "no \"$2\" in $1 within ${3:-20} s"
+}
+
+# find_window TITLE-REGEX [--onlyvisible]: prints the first matching window's
+# id; fails (status 1, nothing printed) when there is none within 20 s.
+find_window() {
+    local id
+    for _ in $(seq 400); do
+        id=$(xdotool search "${@:2}" --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# ended PID SECONDS WHAT: waits up to SECONDS for the process to end and sets
+# `rc` to its exit code; a process still there is killed and fails the test.
+ended() {
+    for _ in $(seq $(($2 * 20))); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$1" 2>/dev/null; then
+        kill -KILL "$1" 2>/dev/null
+        fail "$3: still running after $2 s"
+    fi
+    rc=0
+    wait "$1" || rc=$?
+}
+
+# press_until_ended PID KEY WHAT: presses KEY once a second until the process
+# has ended, at most 30 times, and sets `rc` as `ended` does. A zeltravdos key
+# wait ends at a key-down after it began: a key that came while the program was
+# between two waits is queued, and read once a later key-down ends a wait.
+press_until_ended() {
+    for _ in $(seq 30); do
+        for _ in $(seq 20); do kill -0 "$1" 2>/dev/null || break 2; sleep 0.05; done
+        xdo key "$2"
+    done
+    ended "$1" 1 "$3"
+}
