@@ -7,6 +7,8 @@
 
 #include "display.h"
 #include "form2.h"
+#include "stop_signals.h"
+#include "window_loss.h"
 
 namespace {
 
@@ -69,6 +71,7 @@ int badCommandLine(const QString& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zeltrav4::installStopSignals();
     // --help and --version answer without a display; Qt's options are only
     // known once QApplication has taken them, so the rest is checked after.
     QStringList arguments;
@@ -124,6 +127,11 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zeltrav.zeltrav4"));
     QApplication::setStyle(QStringLiteral("Fusion"));  // the same controls on every desktop
     zeltrav4::Form2 form;
+    // From here a signal, or a window destroyed by another client, ends the
+    // program as closing the window does.
+    const zeltrav4::StopSignals stopSignals([&form] { form.close(); });
+    zeltrav4::WindowLossFilter windowLoss;
+    app.installNativeEventFilter(&windowLoss);
     form.showMaximized();
     return QApplication::exec();
 }

@@ -3,11 +3,13 @@
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
 # Without a display zeltrav4 says so in one line and exits with code 1,
-# whether no display is named or the one named does not answer.
+# whether no display is named, the one named does not answer, or its server
+# answers but has no such screen.
 set -uo pipefail
 program=$1
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+source "$(dirname "$0")/../../tests/x_session.sh"
+start_xvfb
+err=$work/program.err
 check() {  # LABEL, then the environment changes
     local label=$1
     shift
@@ -18,4 +20,5 @@ check() {  # LABEL, then the environment changes
 }
 check "no display"
 check "a display nobody serves" DISPLAY=:97
+check "a screen the display lacks" DISPLAY="$DISPLAY.5"
 echo PASS

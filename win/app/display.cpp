@@ -23,10 +23,14 @@ bool displayReachable() {
     // An X server may reset a connection that arrives right after another
     // one closed (seen with Xvfb): try a few times.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        const bool ok = xcb_connection_has_error(connection) == 0;
+        int screen = 0;
+        xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+        const bool connected = xcb_connection_has_error(connection) == 0;
+        // A server that answers may still lack the screen named (":0.5").
+        const bool hasScreen = connected && screen < xcb_setup_roots_length(xcb_get_setup(connection));
         xcb_disconnect(connection);
-        if (ok) return true;
+        if (hasScreen) return true;
+        if (connected) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
