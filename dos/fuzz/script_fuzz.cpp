@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // Scripts for the headless runner: parsed, and when they parse, run twice.
-// Both runs must end the same way on the same picture. Shots are written
-// into a scratch folder of this process, whatever name the script gives.
+// Both runs must end the same way on the same picture. Shots and
+// recordings are written into a scratch folder of this process, whatever
+// name the script gives.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -85,8 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::int64_t polls = 0;
     for (Command& c : script) {
-        if (c.kind == Command::Kind::polls) polls += c.polls;
+        if (c.kind == Command::Kind::polls || c.kind == Command::Kind::record) polls = std::min(polls + std::min(c.polls, pollBudget + 1), pollBudget + 1);
         if (c.kind == Command::Kind::shot) c.file = scratch + "/shot.png";
+        if (c.kind == Command::Kind::record) c.file = scratch + "/record.gif";
     }
     if (polls > pollBudget) return 0;
 

@@ -12,6 +12,7 @@
 
 #include "errors.h"
 #include "png_writer.h"
+#include "recording.h"
 
 namespace zeltravdos::headless {
 
@@ -95,6 +96,13 @@ bool readLine(std::istream& in, std::string& text, int line) {
     }
 }
 
+std::int64_t positiveNumber(const std::string& n, int line, const char* what) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), value);
+    if (error != std::errc() || end != n.data() + n.size() || value < 1) throw ScriptError(line, what + quoted(n));
+    return value;
+}
+
 }  // namespace
 
 std::vector<Command> parseScript(std::istream& in) {
@@ -132,6 +140,12 @@ std::vector<Command> parseScript(std::istream& in) {
             }
             c.ticks = std::llround(seconds * HeadlessDevice::ticksPerSecond) % HeadlessDevice::ticksPerDay;
             c.kind = Command::Kind::clock;
+        } else if (verb == "record") {
+            if (w.size() != 3 && w.size() != 4) throw ScriptError(line, "record needs a file name, a number of frames and perhaps frames per picture");
+            c.file = w[1];
+            c.polls = positiveNumber(w[2], line, "bad number of frames ");
+            if (w.size() == 4) c.every = positiveNumber(w[3], line, "bad number of frames per picture ");
+            c.kind = Command::Kind::record;
         } else if (verb == "shot") {
             c.file = argument("a file name");
             c.kind = Command::Kind::shot;
@@ -157,14 +171,39 @@ void Runner::execute(const Command& c) {
         case Command::Kind::shot:
             try {
                 writePng(services_.canvas(), c.file);
-            } catch (const PngWriteError& e) {
+            } catch (const FileWriteError& e) {
                 throw ScriptError(c.line, "cannot write " + escaped(c.file, fileNameLimit) + ": " + e.reason());
             }
+            break;
+        case Command::Kind::record:
+            try {
+                recording_ = std::make_unique<Recording>(c.file, c.polls, c.every);
+                recordCommand_ = &c;
+                recording_->frame(services_.canvas());
+            } catch (const FileWriteError& e) {
+                throw ScriptError(c.line, "cannot write " + escaped(c.file, fileNameLimit) + ": " + e.reason());
+            }
+            granted_ = c.polls;
             break;
     }
 }
 
+void Runner::recordingCutShort(const char* how) {
+    const std::string frames = std::to_string(recording_->seen()) + " of " + std::to_string(recording_->frames());
+    recording_.reset();
+    throw ScriptError(recordCommand_->line, std::string(how) + " after " + frames + " frames of the recording");
+}
+
 void Runner::beforePoll() {
+    if (pollObserver) pollObserver();
+    if (recording_) {
+        try {
+            if (recording_->frame(services_.canvas())) recording_.reset();
+        } catch (const FileWriteError& e) {
+            recording_.reset();
+            throw ScriptError(recordCommand_->line, "cannot write " + escaped(recordCommand_->file, fileNameLimit) + ": " + e.reason());
+        }
+    }
     while (granted_ == 0) {
         if (next_ == script_.size()) throw EndOfScript{};
         execute(script_[next_++]);
@@ -173,10 +212,12 @@ void Runner::beforePoll() {
 }
 
 void Runner::duringWait() {
+    if (recording_) recordingCutShort("the program waited for a key");
     granted_ = 0;  // polls granted before the wait are dropped
     if (next_ == script_.size()) throw EndOfScript{};
     const Command& c = script_[next_++];
     if (c.kind == Command::Kind::polls) throw ScriptError(c.line, "polls while the program waits for a key");
+    if (c.kind == Command::Kind::record) throw ScriptError(c.line, "record while the program waits for a key");
     execute(c);
 }
 
@@ -186,6 +227,7 @@ Outcome Runner::run() {
         program_.run();
     } catch (const EndOfScript&) {
     } catch (const ProgramEnd& end) {
+        if (recording_) recordingCutShort("the program ended");
         outcome.ended = true;
         outcome.exitCode = end.exitCode;
     }

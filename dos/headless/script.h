@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "headless_device.h"
 #include "key_text.h"
 #include "program.h"
+#include "recording.h"
 #include "services.h"
 
 namespace zeltravdos::headless {
@@ -27,12 +30,13 @@ private:
 };
 
 struct Command {
-    enum class Kind { polls, key, press, clock, shot } kind = Kind::press;
+    enum class Kind { polls, key, press, clock, shot, record } kind = Kind::press;
     int line = 0;
-    std::int64_t polls = 0;  // polls
+    std::int64_t polls = 0;  // polls; record: its frames
     KeyText key;             // key
     std::int64_t ticks = 0;  // clock, in HeadlessDevice ticks after midnight
-    std::string file;        // shot
+    std::string file;        // shot, record
+    std::int64_t every = 8;  // record: frames per picture
 };
 
 // A word of the script as an error message shows it: in double quotes, at
@@ -55,13 +59,15 @@ struct Outcome {
 
 // Runs the program on a headless device inside its own key polls and waits:
 // a poll runs commands until `polls N` grants it, each poll uses one grant;
-// a wait runs commands until `key` or `press`. At the end of the script the
-// program is stopped. `device` and `services` may be read afterwards.
+// a wait runs commands until `key` or `press`. `record` grants its frames as
+// polls and records them. At the end of the script the program is stopped. `device` and `services` may be read afterwards.
 class Runner {
 public:
     explicit Runner(std::vector<Command> script);
 
     Outcome run();
+    // Called at the start of every poll, before the script's commands: a seam for tests.
+    std::function<void()> pollObserver;
     const HeadlessDevice& device() const { return device_; }
     const Services& services() const { return services_; }
     const Program& program() const { return program_; }
@@ -71,10 +77,13 @@ private:
     void beforePoll();
     void duringWait();
     void execute(const Command& c);
+    [[noreturn]] void recordingCutShort(const char* how);
 
     std::vector<Command> script_;
     std::size_t next_ = 0;
     std::int64_t granted_ = 0;
+    std::unique_ptr<Recording> recording_;
+    const Command* recordCommand_ = nullptr;  // the command of recording_
     HeadlessDevice device_;
     Services services_{device_};
     Program program_{services_};

@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
 # The headless runner as a command: summary lines, exit codes, error lines,
-# and shots in the exact palette colours.  Usage: headless_runner_test.sh RUNNER
+# shots in the exact palette colours, and recordings.  Usage: headless_runner_test.sh RUNNER
 set -uo pipefail
 runner=$1
 work=$(mktemp -d)
@@ -99,6 +99,48 @@ for signal in TERM INT HUP; do
     left=$(cd "$work/sig" && ls -A | grep -vx s.png | tr '\n' ' ')
     [ -z "$left" ] || fail "SIG$signal left $left"
 done
+
+# Recordings: their command line, their errors, and nothing left behind.
+mkdir "$work/rec"
+expect "record without frames" "record $work/rec/a.gif\n" 2 "" \
+    'zeltravdos-headless: line 1: record needs a file name, a number of frames and perhaps frames per picture'
+expect "record of no frames" "record $work/rec/a.gif 0\n" 2 "" 'zeltravdos-headless: line 1: bad number of frames "0"'
+expect "record with a bad interval" "record $work/rec/a.gif 10 x\n" 2 "" \
+    'zeltravdos-headless: line 1: bad number of frames per picture "x"'
+expect "record while waiting" "${start}key a\npolls 1\nrecord $work/rec/a.gif 10\n" 2 "" \
+    'zeltravdos-headless: line 7: record while the program waits for a key'
+expect "record onto a fifo" "${start}record $work/shots/fifo 10\n" 2 "" \
+    "zeltravdos-headless: line 5: cannot write $work/shots/fifo: not a regular file"
+chmod a-w "$work/rec"
+if [ -w "$work/rec" ]; then  # root writes anyway
+    expect "record into a read-only folder" "${start}record $work/rec/a.gif 10\n" 0 "polls 12 beeps 0" ""
+    rm -f "$work/rec/a.gif"
+else
+    expect "record into a read-only folder" "${start}record $work/rec/a.gif 10\n" 2 "" \
+        "zeltravdos-headless: line 5: cannot write $work/rec/a.gif: Permission denied"
+fi
+chmod u+w "$work/rec"
+expect "a recording cut short by Esc" "${start}key Esc\nrecord $work/rec/a.gif 10\n" 2 "" \
+    'zeltravdos-headless: line 6: the program ended after 1 of 10 frames of the recording'
+expect "a recording" "${start}record $work/rec/a.gif 100 4\nshot $work/rec/a.png\n" 0 "polls 102 beeps 0" ""
+[ "$(identify -format '%w %h %T|' "$work/rec/a.gif" | cut -d'|' -f1)" = "640 480 2" ] || fail "a.gif: $(identify "$work/rec/a.gif" | head -1)"
+[ "$(($(identify -format '%T+' "$work/rec/a.gif")0))" = 20 ] || fail "a.gif lasts other than 20 cs"
+left=$(cd "$work/rec" && ls -A | sort | tr '\n' ' ')
+[ "$left" = "a.gif a.png " ] || fail "recordings left behind: $left"
+# Ended by a signal during a recording: no temporary file left.
+printf '%brecord %s 100000000\n' "$start" "$work/rec/long.gif" >"$work/rec.script"
+env --default-signal=INT "$runner" "$work/rec.script" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 5000); do  # until the recording has begun
+    [ -n "$(cd "$work/rec" && ls -A | grep -v '^a\.')" ] && break
+    sleep 0.001
+done
+kill -TERM "$pid"
+wait "$pid"
+rc=$?
+[ "$rc" = 143 ] || fail "SIGTERM during a recording: exit code $rc"
+left=$(cd "$work/rec" && ls -A | sort | tr '\n' ' ')
+[ "$left" = "a.gif a.png " ] || fail "SIGTERM during a recording left $left"
 
 # A script file as the argument, and a shot of the first frame.
 printf "${start}shot $work/first.png\n" >"$work/script"

@@ -12,7 +12,7 @@
 
 #include "command_line.h"
 #include "errors.h"
-#include "png_writer.h"
+#include "whole_file.h"
 #include "script.h"
 
 namespace {
@@ -30,8 +30,9 @@ constexpr const char* helpText =
     "Script lines: polls N (let the animation poll the keyboard N times),\n"
     "key NAME (a key press: a character, or Esc, Enter, Space, F1, F2, Left,\n"
     "Right, Up, Down), press (a key-down with no character, as of Shift),\n"
-    "clock SECONDS (the time of day), shot FILE (the screen as a PNG);\n"
-    "# starts a comment.\n"
+    "clock SECONDS (the time of day), shot FILE (the screen as a PNG),\n"
+    "record FILE FRAMES [EVERY] (the next FRAMES frames as an animated GIF,\n"
+    "a picture every EVERY frames, 8 unless given); # starts a comment.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
     }
     // Standard input through a file buffer of its own, which reports read errors.
     std::ios::sync_with_stdio(false);
-    installPngSignalCleanup();
+    installWriteSignalCleanup();
     try {
         std::vector<Command> script;
         const std::string& path = line.operands.front();
