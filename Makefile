@@ -7,13 +7,16 @@ BUILD := build
 BUILD_SAN := build-sanitize
 BUILD_PKG := build-package
 BUILD_FUZZ := build-fuzz
+BUILD_WEB := build-web
+# Where `make web` serves the page, on loopback only.
+WEB_PORT ?= 8000
 # The developer's builds: tests, benchmarks and warnings as errors.
 DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
 # How long `make fuzz` runs each fuzz target, and in how many processes.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: all deps build build-sanitize build-fuzz dos win test fuzz bench package check-package check-clean-install clean
+.PHONY: all deps build build-sanitize build-fuzz dos win web-build web web-test test fuzz bench package check-package check-clean-install clean
 
 all: build
 
@@ -45,9 +48,31 @@ dos: build
 win: build
 	@./$(BUILD)/win/zeltrav4
 
+# The web page: one folder of static files ($(BUILD_WEB)/page/) for any web
+# host, built with emscripten in a tree of its own.
+web-build: deps
+	@emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DZELTRAV_WERROR=ON >/dev/null
+	@cmake --build $(BUILD_WEB) -j $(JOBS) -- --no-print-directory
+	@echo "The page: $(BUILD_WEB)/page/"
+
+# The page, served on this machine only.
+web: web-build
+	@echo "zeltravdos in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)/page
+
+# The page in headless Chromium against the headless runner's shots
+# (playwright-core from the npm registry drives Debian's Chromium).
+web-test: build web-build
+	@mkdir -p $(BUILD_WEB)/node
+	@cp dos/tests/web/package.json dos/tests/web/package-lock.json $(BUILD_WEB)/node/
+	@cd $(BUILD_WEB)/node && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+	@node dos/tests/web/page_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
+		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work
+
 # A minute of each fuzz target, then all tests, in a normal build and in one
-# with AddressSanitizer and UBSan, then the package and what it installs.
-test: build build-sanitize build-fuzz check-package
+# with AddressSanitizer and UBSan, then the package and what it installs,
+# and the web page in a browser.
+test: build build-sanitize build-fuzz check-package web-test
 	@bash dos/fuzz/run-fuzzers $(BUILD_FUZZ) 60
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
@@ -73,4 +98,4 @@ check-clean-install: package
 	@bash scripts/check-clean-install $(BUILD_PKG)/zeltrav_*.deb
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_FUZZ) $(BUILD_WEB)

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <initializer_list>
 
 namespace zeltravdos::stopSignals {
 namespace {

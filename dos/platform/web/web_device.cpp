@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include "web_device.h"
+
+#include <emscripten.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "tone.h"
+
+namespace zeltravdos {
+namespace {
+
+// Page clock times are in milliseconds.
+// The animation's pace: one frame every 2 ms, so a default cycle of 2000
+// frames lasts 4 s on any machine.
+constexpr double framePeriod = 2;
+// A frame this late follows a pause (a key wait, a text page, a hidden
+// tab): start afresh instead of rushing to catch up.
+constexpr double frameResync = 50;
+// The page gets control back at least once per refresh of a 60 Hz display,
+// so that its key events arrive while the program runs.
+constexpr double yieldInterval = 1000.0 / 60;
+// Frames run per animation frame at most: 50 ms worth.
+constexpr int framesPerYieldLimit = 25;
+// Keys typed while the program is busy; a PC's keyboard buffer holds 15.
+constexpr std::size_t keyQueueLimit = 15;
+constexpr double millisecondsPerDay = 86400000;
+
+WebDevice* active = nullptr;
+
+// clang-format off
+EM_JS(double, pageNow, (), { return performance.now(); });
+
+EM_JS(double, pageLocalMilliseconds, (), {
+    const d = new Date();
+    return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 + d.getMilliseconds();
+});
+
+// Gives the page the way to hand key-downs to the running program:
+// Module.zeltravdosKeyDown(event) is true when the page should keep the
+// browser's own action for the key from happening.
+EM_JS(void, pageBindKeys, (), {
+    Module.zeltravdosKeyDown = (event) => {
+        const mods = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+        const top = stackSave();
+        const taken = Module["_zeltravdos_key_down"](allocateUTF8OnStack(event.key || ""),
+                                                     allocateUTF8OnStack(event.code || ""), mods);
+        stackRestore(top);
+        const wake = Module.zeltravdosWake;
+        Module.zeltravdosWake = null;
+        if (wake) wake();
+        return taken !== 0;
+    };
+});
+
+EM_JS(void, pageUnbindKeys, (), {
+    Module.zeltravdosKeyDown = null;
+    Module.zeltravdosWake = null;
+});
+
+// Copies the rectangle from the RGBA picture in the module's memory to the canvas.
+EM_JS(void, pagePaint, (const void* rgba, int x, int y, int w, int h), {
+    if (!Module.screenImage || Module.screenImagePointer !== rgba || Module.screenImage.data.buffer !== HEAPU8.buffer) {
+        Module.screenImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
+        Module.screenImagePointer = rgba;
+    }
+    Module.screenContext.putImageData(Module.screenImage, 0, 0, x, y, w, h);
+});
+
+EM_ASYNC_JS(void, pageNextAnimationFrame, (), {
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+});
+
+EM_ASYNC_JS(void, pageWaitForKeyDown, (), {
+    await new Promise((resolve) => { Module.zeltravdosWake = resolve; });
+});
+
+EM_ASYNC_JS(void, pageSleep, (double milliseconds), {
+    await new Promise((resolve) => setTimeout(resolve, milliseconds));
+});
+
+EM_JS(void, pageBeep, (double frequency, double seconds), {
+    if (Module.beep) Module.beep(frequency, seconds);
+});
+
+#ifdef ZELTRAV_WEB_TEST_HOOK
+// The test page's hook: globalThis.zeltravTest, set up by the test before
+// the page loads. holdAt holds the animation at the poll of that frame,
+// clockMs (when not negative) stands for the time of day, fast drops the
+// frame pacing; the rest are counts the device reports.
+EM_JS(void, hookInit, (), {
+    const h = globalThis.zeltravTest = globalThis.zeltravTest || {};
+    const defaults = {holdAt: -1, clockMs: -1, fast: 0, idles: 0, waits: 0, beeps: 0};
+    for (const name in defaults) {
+        if (typeof h[name] !== "number") h[name] = defaults[name];
+    }
+    h.frames = 0;
+    h.held = -1;
+    if (!Array.isArray(h.keys)) h.keys = [];
+});
+EM_JS(double, hookGet, (const char* name), { return globalThis.zeltravTest[UTF8ToString(name)]; });
+EM_JS(void, hookSet, (const char* name, double value), { globalThis.zeltravTest[UTF8ToString(name)] = value; });
+EM_JS(void, hookCount, (const char* name), { globalThis.zeltravTest[UTF8ToString(name)] += 1; });
+EM_JS(void, hookKey, (const char* bytes, int length), {
+    globalThis.zeltravTest.keys.push(Array.from(HEAPU8.subarray(bytes, bytes + length),
+                                                (b) => b.toString(16).padStart(2, "0")).join(""));
+});
+#define ZELTRAV_HOOK(...) __VA_ARGS__
+#else
+#define ZELTRAV_HOOK(...)
+#endif
+// clang-format on
+
+}  // namespace
+
+WebDevice::WebDevice() : rgba_(static_cast<std::size_t>(screenWidth) * screenHeight) {
+    for (int c = 0; c < colourCount; ++c) {
+        const Rgb& rgb = vgaPalette[static_cast<std::size_t>(c)];
+        // Bytes R, G, B, A in memory: the canvas's ImageData order.
+        colours_[static_cast<std::size_t>(c)] = 0xFF000000u | std::uint32_t(rgb.b) << 16 | std::uint32_t(rgb.g) << 8 | rgb.r;
+    }
+    ZELTRAV_HOOK(hookInit();)
+    active = this;
+    pageBindKeys();
+    lastYield_ = pageNow();
+}
+
+WebDevice::~WebDevice() {
+    pageUnbindKeys();
+    active = nullptr;
+}
+
+WebDevice* WebDevice::current() { return active; }
+
+void WebDevice::showScreen(Canvas& canvas) {
+    canvas_ = &canvas;
+    repaintAll_ = true;
+    present();
+}
+
+void WebDevice::present() {
+    if (!canvas_) return;
+    PixelRect r = canvas_->takeDirty();
+    if (repaintAll_) r = PixelRect::whole();
+    repaintAll_ = false;
+    if (r.empty()) return;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        const std::uint8_t* source = canvas_->row(y);
+        std::uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * screenWidth;
+        for (int x = r.left; x <= r.right; ++x) out[x] = colours_[source[x]];
+    }
+    pagePaint(rgba_.data(), r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1);
+}
+
+void WebDevice::yieldToPage() {
+    present();
+    pageNextAnimationFrame();
+    lastYield_ = pageNow();
+    framesSinceYield_ = 0;
+}
+
+#ifdef ZELTRAV_WEB_TEST_HOOK
+void WebDevice::holdForTest() {
+    if (hookGet("holdAt") != double(frames_)) return;
+    present();
+    hookSet("held", double(frames_));
+    while (hookGet("holdAt") == double(frames_)) pageNextAnimationFrame();
+    hookSet("held", -1);
+    lastYield_ = pageNow();
+    nextFrame_ = lastYield_;
+    framesSinceYield_ = 0;
+}
+#endif
+
+KeyText WebDevice::pollKey() {
+#ifdef ZELTRAV_WEB_TEST_HOOK
+    if (frames_ != polledFrame_) {  // the first poll since a frame: the frame's own poll
+        polledFrame_ = frames_;
+        holdForTest();
+    }
+#endif
+    // A loop that polls without ever waiting still lets the page run.
+    if (pageNow() - lastYield_ >= yieldInterval) yieldToPage();
+    if (keys_.empty()) return {};
+    KeyText key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+void WebDevice::waitForKeyPress() {
+    present();
+    ZELTRAV_HOOK(hookCount("waits");)
+    const std::int64_t before = keyDowns_;
+    while (keyDowns_ == before) pageWaitForKeyDown();
+    lastYield_ = pageNow();
+    framesSinceYield_ = 0;
+}
+
+void WebDevice::waitForNextFrame() {
+#ifdef ZELTRAV_WEB_TEST_HOOK
+    ++frames_;
+    hookSet("frames", double(frames_));
+    if (hookGet("fast") != 0) {
+        if (pageNow() - lastYield_ >= yieldInterval) yieldToPage();
+        return;
+    }
+#endif
+    double now = pageNow();
+    if (now - nextFrame_ > frameResync) nextFrame_ = now;
+    while (nextFrame_ > now || framesSinceYield_ >= framesPerYieldLimit || now - lastYield_ >= yieldInterval) {
+        yieldToPage();
+        now = pageNow();
+        if (now - nextFrame_ > frameResync) nextFrame_ = now;
+    }
+    ++framesSinceYield_;
+    nextFrame_ += framePeriod;
+}
+
+void WebDevice::idle() {
+    present();
+    ZELTRAV_HOOK(hookCount("idles");)
+    pageNextAnimationFrame();
+    lastYield_ = pageNow();
+    framesSinceYield_ = 0;
+}
+
+std::int32_t WebDevice::hundredthsSinceMidnight() {
+    double ms = pageLocalMilliseconds();
+    ZELTRAV_HOOK(if (hookGet("clockMs") >= 0) ms = hookGet("clockMs");)
+    return static_cast<std::int32_t>(std::fmod(std::floor(ms / 10), millisecondsPerDay / 10));
+}
+
+void WebDevice::playLimitTone() {
+    present();
+    ZELTRAV_HOOK(hookCount("beeps");)
+    const double length = std::chrono::duration<double>(limitToneLength).count();
+    pageBeep(limitToneFrequency, length);
+    pageSleep(length * 1000);
+    lastYield_ = pageNow();
+    framesSinceYield_ = 0;
+}
+
+bool WebDevice::keyDown(std::string_view key, std::string_view code, web::Modifiers held) {
+    ++keyDowns_;
+    KeyText text = web::interpretKeyDown(key, code, held);
+    ZELTRAV_HOOK(hookKey(text.data(), static_cast<int>(text.size()));)
+    const bool taken = web::takesOverKey(key, text, held);
+    if (!text.empty() && keys_.size() < keyQueueLimit) keys_.push_back(std::move(text));
+    return taken;
+}
+
+}  // namespace zeltravdos
+
+extern "C" EMSCRIPTEN_KEEPALIVE int zeltravdos_key_down(const char* key, const char* code, int modifiers) {
+    zeltravdos::WebDevice* device = zeltravdos::WebDevice::current();
+    if (device == nullptr) return 0;
+    const zeltravdos::web::Modifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
+                                          (modifiers & 8) != 0};
+    return device->keyDown(key, code, held) ? 1 : 0;
+}

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "device.h"
+#include "web_keys.h"
+
+namespace zeltravdos {
+
+// The browser's machine: the canvas in the page's <canvas> element, PC key
+// texts from the page's key events (and its on-screen keys), the beep through
+// WebAudio and the time of day from the page's clock.
+//
+// The program's loops never return to the browser: every wait suspends the
+// program (ASYNCIFY) until the next animation frame, a key or a timer, and
+// hands the changed rectangle of the canvas to the page first. A hidden tab
+// gets no animation frames, so the program rests there.
+class WebDevice final : public Device {
+public:
+    WebDevice();
+    ~WebDevice() override;
+    WebDevice(const WebDevice&) = delete;
+    WebDevice& operator=(const WebDevice&) = delete;
+
+    // The device the page's key events go to; null when no program runs.
+    static WebDevice* current();
+
+    void showScreen(Canvas& canvas) override;
+    KeyText pollKey() override;
+    void waitForKeyPress() override;
+    std::int32_t hundredthsSinceMidnight() override;
+    void playLimitTone() override;
+    void waitForNextFrame() override;
+    void idle() override;
+
+    // A key-down from the page; whether the page keeps the browser's own
+    // action for it from happening.
+    bool keyDown(std::string_view key, std::string_view code, web::Modifiers held);
+
+private:
+    void present();
+    // Presents, then suspends until the page's next animation frame.
+    void yieldToPage();
+#ifdef ZELTRAV_WEB_TEST_HOOK
+    void holdForTest();
+#endif
+
+    Canvas* canvas_ = nullptr;
+    bool repaintAll_ = true;
+    std::vector<std::uint32_t> rgba_;  // the canvas as the page's RGBA bytes
+    std::array<std::uint32_t, colourCount> colours_{};
+
+    std::deque<KeyText> keys_;
+    std::int64_t keyDowns_ = 0;
+
+    // Page clock times in milliseconds.
+    double nextFrame_ = 0;
+    double lastYield_ = 0;
+    int framesSinceYield_ = 0;
+
+#ifdef ZELTRAV_WEB_TEST_HOOK
+    std::int64_t frames_ = 0;
+    std::int64_t polledFrame_ = 0;
+#endif
+};
+
+}  // namespace zeltravdos

@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The browser test of the zeltravdos page: headless Chromium, driven by
+// playwright-core, runs the test page (the page with the test hook) and
+// compares its canvas, state after state, to the pixel with the shots
+// zeltravdos-headless takes of the same script. It also checks the step
+// key, the beep at a limit, Esc's end and the restart, the keys the page
+// keeps from the browser, the on-screen keys on a 360 px wide screen, the
+// crisp whole-factor scaling, and that no page error occurs; it prints the
+// cycle time. Prints "N passed, N failed" and exits with 1 on any failure.
+//
+// node page_test.mjs TEST_PAGE_DIR ZELTRAVDOS_HEADLESS NODE_MODULES_DIR WORK_DIR
+
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import zlib from "node:zlib";
+
+import { chromiumPath, serve } from "./static_server.mjs";
+
+const [pageDir, headlessRunner, nodeModules, workDir] = process.argv.slice(2);
+if (!workDir) {
+  console.error("usage: node page_test.mjs TEST_PAGE_DIR ZELTRAVDOS_HEADLESS NODE_MODULES_DIR WORK_DIR");
+  process.exit(2);
+}
+const { chromium } = createRequire(path.join(path.resolve(nodeModules), "noop.js"))("playwright-core");
+const started = Date.now();
+
+// Every wait has this bound and says what it waited for.
+const waitLimit = 30000;
+
+let passed = 0, failed = 0;
+function check(name, ok, detail = "") {
+  if (ok) {
+    passed++;
+  } else {
+    failed++;
+    console.log(`FAIL ${name}${detail ? ": " + detail : ""}`);
+  }
+}
+
+// --- the VGA palette and PNG reading -------------------------------------
+
+const palette = [
+  [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0], [170, 170, 170],
+  [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255], [255, 85, 85], [255, 85, 255], [255, 255, 85], [255, 255, 255],
+];
+const indexOfColour = new Map(palette.map((c, i) => [(c[0] << 16) | (c[1] << 8) | c[2], i.toString(16)]));
+
+// An 8-bit RGB or RGBA PNG without interlacing, as {width, height, rgb(x, y)}.
+function readPng(bytes) {
+  let at = 8, width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString("latin1", at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      const depth = body[8], colourType = body[9], interlace = body[12];
+      if (depth !== 8 || (colourType !== 2 && colourType !== 6) || interlace !== 0) throw new Error("unsupported PNG");
+      channels = colourType === 2 ? 3 : 4;
+    } else if (type === "IDAT") {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? pixels[y * stride + i - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+      const c = y > 0 && i >= channels ? pixels[(y - 1) * stride + i - channels] : 0;
+      let v = line[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      pixels[y * stride + i] = v & 0xff;
+    }
+  }
+  const rgb = (x, y) => {
+    const o = y * stride + x * channels;
+    return (pixels[o] << 16) | (pixels[o + 1] << 8) | pixels[o + 2];
+  };
+  return { width, height, rgb };
+}
+
+// A 640x480 picture as one hex digit of its palette index per pixel, "?" for
+// a colour outside the palette.
+function indicesOfPng(file) {
+  const png = readPng(fs.readFileSync(file));
+  let out = "";
+  for (let y = 0; y < png.height; y++) {
+    for (let x = 0; x < png.width; x++) out += indexOfColour.get(png.rgb(x, y)) ?? "?";
+  }
+  return out;
+}
+
+function difference(actual, expected) {
+  if (actual.length !== expected.length) return `${actual.length} pixels, expected ${expected.length}`;
+  let count = 0, first = -1;
+  for (let i = 0; i < actual.length; i++) {
+    if (actual[i] !== expected[i]) {
+      count++;
+      if (first < 0) first = i;
+    }
+  }
+  if (count === 0) return "";
+  return `${count} pixels differ, the first at (${first % 640}, ${Math.floor(first / 640)}): ` +
+         `colour ${actual[first]}, expected ${expected[first]}`;
+}
+
+// --- the states: one script for the headless runner and the browser ----------
+
+// Steps: `shot` names a picture; `press` a key (Playwright's name) and where
+// the program is next: on a text page, at the poll of animation frame
+// `frame`, or in step mode's key wait.
+const headlessKey = { F1: "F1", Enter: "Enter", Escape: "Esc", " ": "Space", ArrowLeft: "Left", ArrowRight: "Right",
+                      ArrowUp: "Up", ArrowDown: "Down" };
+const steps = [
+  { shot: "legend-page" },
+  { press: "F1", to: "page", shot: "controls-page" },
+  { press: "F1", to: "frame", frame: 120, shot: "running" },
+  { cycle: 2000, shot: "after-a-paced-cycle" },
+];
+const keyWords = { "+": "plus", "-": "minus", "*": "times", "/": "slash", " ": "space", ".": "dot" };
+let f = 2000 + 120;
+for (const key of ["+", "+", "+", "-", "*", "/", "/", " ", "0", "0", "Enter", "ArrowLeft", "ArrowRight", "ArrowUp",
+                   "ArrowDown", "ArrowDown", "."]) {
+  f += 40;
+  steps.push({ press: key, to: "frame", frame: f, shot: `${steps.length}-after-${keyWords[key] ?? key}` });
+}
+f += 1000;  // more than a cycle at this play slowness: the traced cone
+steps.push({ cycle: 1000, fast: true, shot: "traced-cone" });
+steps.push({ press: "s", to: "wait", shot: "step-mode" });
+for (let i = 1; i <= 3; i++) steps.push({ press: "s", to: "wait", shot: `step-${i}` });
+f += 3 + 1 + 25;
+steps.push({ press: "y", to: "frame", frame: f, shot: "step-mode-left" });
+steps.push({ press: "F1", to: "page", shot: "f1-while-running" });
+f += 30;
+steps.push({ press: "F1", to: "frame", frame: f, shot: "after-f1" });
+// The play slowness is 1000 / 1.5 / 1.5 here: seven * reach 11390, beyond the
+// limit of 10000; the eighth and ninth beep.
+for (let i = 1; i <= 9; i++) {
+  f += 3;
+  steps.push({ press: "*", to: "frame", frame: f, shot: i >= 8 ? `beep-${i - 7}` : undefined });
+}
+const expectedBeeps = 2;
+steps.push({ press: "Escape", to: "end" });
+
+function headlessScript(shotDir) {
+  const lines = [];
+  let frame = 0, at = "page";
+  for (const s of steps) {
+    if (s.cycle) {
+      lines.push(`polls ${s.cycle}`);
+      frame += s.cycle;
+    } else if (s.press) {
+      const name = headlessKey[s.press] ?? s.press;
+      lines.push(`key ${name}`);
+      if (at === "wait") {
+        frame += 1;  // the wait ends, the next frame is drawn, its poll takes the key
+        if (s.to === "wait") lines.push("polls 1");
+        if (s.to === "frame" && s.frame > frame) lines.push(`polls ${s.frame - frame}`);
+      } else if (s.to === "frame") {
+        lines.push(`polls ${s.frame - frame}`);
+      } else {
+        lines.push("polls 1");
+      }
+      if (s.to === "frame") frame = s.frame;
+      at = s.to;
+    }
+    if (s.shot) lines.push(`shot ${path.join(shotDir, s.shot + ".png")}`);
+  }
+  return lines.join("\n") + "\n";
+}
+
+// --- the browser ------------------------------------------------------------
+
+async function openPage(browser, url, options, hook) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  await page.addInitScript((h) => { globalThis.zeltravTest = h; }, hook);
+  await page.goto(url);
+  return { context, page, errors };
+}
+
+async function waitUntil(page, what, predicate, argument) {
+  try {
+    await page.waitForFunction(predicate, argument, { timeout: waitLimit, polling: "raf" });
+  } catch (e) {
+    throw new Error(`waited ${waitLimit / 1000} s for ${what}: ${e.message.split("\n")[0]}`);
+  }
+}
+const hook = (page, name) => page.evaluate((n) => globalThis.zeltravTest[n], name);
+const setHook = (page, name, value) => page.evaluate(([n, v]) => { globalThis.zeltravTest[n] = v; }, [name, value]);
+
+function canvasIndices(page) {
+  return page.evaluate((colours) => {
+    const map = new Map(colours.map((c, i) => [(c[0] << 16) | (c[1] << 8) | c[2], i.toString(16)]));
+    const d = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 480).data;
+    let out = "";
+    for (let i = 0; i < d.length; i += 4) out += map.get((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]) ?? "?";
+    return out;
+  }, palette);
+}
+
+async function runStates(browser, url, shotDir, headlessOutcome) {
+  const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1280, height: 800 } },
+                                                   { clockMs: 43200000, fast: 1 });
+  await waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+  await page.evaluate(() => {
+    globalThis.prevented = [];
+    window.addEventListener("keydown", (e) => globalThis.prevented.push([e.key, e.defaultPrevented]));
+  });
+  let frame = 0, at = "page", cycleSeconds = NaN, stepFramesOk = true;
+  for (const s of steps) {
+    if (s.cycle) {
+      if (!s.fast) await setHook(page, "fast", 0);
+      const t0 = await page.evaluate(() => performance.now());
+      frame += s.cycle;
+      await setHook(page, "holdAt", frame);
+      await waitUntil(page, `the hold at frame ${frame}`, (n) => globalThis.zeltravTest.held === n, frame);
+      if (!s.fast) {
+        cycleSeconds = ((await page.evaluate(() => performance.now())) - t0) / 1000;
+        await setHook(page, "fast", 1);
+      }
+    } else if (s.press) {
+      const idles = await hook(page, "idles"), waits = await hook(page, "waits");
+      const target = s.to === "frame" ? s.frame : -1;
+      if (at !== "poll") await setHook(page, "holdAt", target);
+      await page.keyboard.press(s.press === " " ? "Space" : s.press);
+      if (at === "poll") await setHook(page, "holdAt", target);
+      if (at === "wait") frame += 1;
+      if (s.to === "page") {
+        await waitUntil(page, `a text page after ${s.press}`, (n) => globalThis.zeltravTest.idles > n, idles);
+      } else if (s.to === "frame") {
+        await waitUntil(page, `the hold at frame ${s.frame}`, (n) => globalThis.zeltravTest.held === n, s.frame);
+        frame = s.frame;
+      } else if (s.to === "wait") {
+        await waitUntil(page, `the step key wait after ${s.press}`, (n) => globalThis.zeltravTest.waits > n, waits);
+        if ((await hook(page, "frames")) !== frame) stepFramesOk = false;
+      } else if (s.to === "end") {
+        await waitUntil(page, "the end line", () => !document.getElementById("end").hidden);
+      }
+      at = s.to === "frame" ? "poll" : s.to;
+    }
+    if (s.shot) {
+      const diff = difference(await canvasIndices(page), indicesOfPng(path.join(shotDir, s.shot + ".png")));
+      check(`canvas ${s.shot} is the headless shot`, diff === "", diff);
+    }
+  }
+  check("each step key draws one frame", stepFramesOk);
+  const beeps = await hook(page, "beeps");
+  check(`${expectedBeeps} beeps at the limit`, beeps === expectedBeeps && headlessOutcome.beeps === expectedBeeps,
+        `page ${beeps}, headless ${headlessOutcome.beeps}`);
+  check("the beep has its AudioContext from the first key", await page.evaluate(() => zeltravPage.audio instanceof AudioContext));
+  check("Esc ends the program, as in the headless run", headlessOutcome.ended);
+  const endText = await page.locator("#end-text").textContent();
+  check("the end line says the program ended", endText === "zeltravdos is beëindigd.", endText);
+  const prevented = new Map((await page.evaluate(() => globalThis.prevented)).map(([k, p]) => [k, p]));
+  for (const key of ["F1", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", " ", "Enter", "Escape"]) {
+    check(`the page keeps the browser's action for ${JSON.stringify(key)}`, prevented.get(key) === true);
+  }
+  // Start again: the legend page, as at the start.
+  const idles = await hook(page, "idles");
+  await page.locator("#restart").click();
+  await waitUntil(page, "the legend page after the restart", (n) => globalThis.zeltravTest.idles > n, idles);
+  check("the end line goes on a restart", await page.locator("#end").isHidden());
+  const diff = difference(await canvasIndices(page), indicesOfPng(path.join(shotDir, "legend-page.png")));
+  check("the restart shows the legend page", diff === "", diff);
+  check("no page errors in the states", errors.length === 0, errors.join("; "));
+  await context.close();
+  return cycleSeconds;
+}
+
+// The screen on a large window: a whole factor, every canvas pixel a crisp
+// block, black around it.
+async function checkScaling(browser, url, shotDir) {
+  const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1400, height: 1200 } },
+                                                   { clockMs: 43200000 });
+  await waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+  const box = await page.locator("#screen").boundingBox();
+  check("the screen is doubled on a 1400x1200 window", box.width === 1280 && box.height === 960,
+        `${box.width}x${box.height}`);
+  const stage = await page.locator("#stage").boundingBox();
+  const shot = readPng(await page.screenshot({ clip: stage }));
+  const expected = indicesOfPng(path.join(shotDir, "legend-page.png"));
+  const left = Math.round(box.x - stage.x), top = Math.round(box.y - stage.y);
+  let bad = 0, first = "";
+  for (let y = 0; y < shot.height; y++) {
+    for (let x = 0; x < shot.width; x++) {
+      const cx = Math.floor((x - left) / 2), cy = Math.floor((y - top) / 2);
+      const inside = x >= left && y >= top && cx < 640 && cy < 480;
+      const want = inside ? expected[cy * 640 + cx] : "0";
+      const got = indexOfColour.get(shot.rgb(x, y)) ?? "?";
+      if (got !== want && !(y >= top + 960 && !inside)) {
+        if (bad++ === 0) first = `(${x}, ${y}) is ${got}, expected ${want}`;
+      }
+    }
+  }
+  check("the doubled screen is crisp and letterboxed in black", bad === 0, `${bad} pixels, first ${first}`);
+  check("no page errors on the large window", errors.length === 0, errors.join("; "));
+  await context.close();
+}
+
+// The on-screen keys on a 360 px phone: all on the screen, big enough to
+// touch, each sending what the keyboard's key sends.
+async function checkButtons(browser, url) {
+  const { context, page, errors } = await openPage(browser, url,
+    { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 }, { clockMs: 43200000 });
+  await waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+  const width = await page.evaluate(() => document.documentElement.scrollWidth);
+  check("nothing sticks out of a 360 px screen", width <= 360, `${width} px wide`);
+  const buttons = page.locator("#keys button");
+  const count = await buttons.count();
+  check("15 on-screen keys", count === 15, String(count));
+  const expected = { "+": "2b", "-": "2d", "*": "2a", "/": "2f", "0": "30", ".": "2e", " ": "20", Enter: "0d",
+                     ArrowLeft: "004b", ArrowRight: "004d", ArrowUp: "0048", ArrowDown: "0050", F1: "003b",
+                     s: "73", Escape: "1b" };
+  for (let i = 0; i < count; i++) {
+    const button = buttons.nth(i);
+    const key = await button.getAttribute("data-key");
+    const box = await button.boundingBox();
+    check(`the ${key} key fits and can be touched`, box.x >= 0 && box.x + box.width <= 360 && box.width >= 40 &&
+          box.height >= 40, JSON.stringify(box));
+    const keys = await hook(page, "keys");
+    let fromKeyboard = expected[key];
+    if (key !== "Escape") {  // Esc would end the program before its button is tried
+      await page.keyboard.press(key === " " ? "Space" : key);
+      fromKeyboard = (await hook(page, "keys")).at(-1);
+    }
+    await button.tap();
+    const all = await hook(page, "keys");
+    const fromButton = all.at(-1);
+    check(`the ${key} key sends what the keyboard sends`, all.length > keys.length && fromButton === fromKeyboard &&
+          fromButton === expected[key], `button ${fromButton}, keyboard ${fromKeyboard}, expected ${expected[key]}`);
+  }
+  await waitUntil(page, "the end line after the ESC key", () => !document.getElementById("end").hidden);
+  const end = await page.locator("#end").boundingBox();
+  const restart = await page.locator("#restart").boundingBox();
+  check("the end line and its button fit a 360 px screen", end.x >= 0 && end.x + end.width <= 360 &&
+        restart.x + restart.width <= 360 && restart.height >= 40, JSON.stringify(restart));
+  check("no page errors on the phone", errors.length === 0, errors.join("; "));
+  await context.close();
+}
+
+async function main() {
+  const shotDir = path.join(workDir, "headless-shots");
+  fs.mkdirSync(shotDir, { recursive: true });
+  const scriptFile = path.join(workDir, "states.script");
+  fs.writeFileSync(scriptFile, headlessScript(shotDir));
+  const out = execFileSync(headlessRunner, [scriptFile], { encoding: "utf8", timeout: 60000 });
+  const outcome = { ended: /^ended /.test(out), beeps: Number((/beeps (\d+)/.exec(out) || [])[1]) };
+
+  const server = await serve(pageDir);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });
+  try {
+    const cycleSeconds = await runStates(browser, url, shotDir, outcome);
+    console.log(`cycle time ${cycleSeconds.toFixed(2)} s (2000 frames paced in the page)`);
+    check("the default cycle lasts about 4.0 s", cycleSeconds > 3.6 && cycleSeconds < 5.0, `${cycleSeconds} s`);
+    await checkScaling(browser, url, shotDir);
+    await checkButtons(browser, url);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+try {
+  await main();
+} catch (e) {
+  check("the test ran to its end", false, e.stack || String(e));
+}
+console.log(`web page test: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// zeltravdos in a web page: runs the program on the browser's device; when
+// it ends, the page says so and offers to start it again.
+#include <emscripten.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "errors.h"
+#include "program.h"
+#include "services.h"
+#include "web_device.h"
+
+namespace {
+
+// clang-format off
+// The page's end line: the reason is empty for the program's own end (Esc).
+EM_JS(void, pageShowEnd, (const char* reason), {
+    if (Module.showEnd) Module.showEnd(UTF8ToString(reason));
+});
+
+EM_ASYNC_JS(void, pageWaitForRestart, (), {
+    await new Promise((resolve) => { Module.restart = resolve; });
+    Module.restart = null;
+});
+// clang-format on
+
+// Runs the program once; the reason it stopped, or empty for its own end.
+std::string runOnce() {
+    using namespace zeltravdos;
+    try {
+        auto device = std::make_unique<WebDevice>();
+        auto services = std::make_unique<Services>(*device);
+        auto program = std::make_unique<Program>(*services);
+        program->run();
+    } catch (const ProgramEnd&) {
+        return {};
+    } catch (const UsageError& e) {
+        return std::string("interne fout: ") + e.what();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+}  // namespace
+
+int main() {
+    for (;;) {
+        pageShowEnd(runOnce().c_str());
+        pageWaitForRestart();
+    }
+}

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The page around zeltravdos: the screen's size, the keys (the keyboard's
+// and the on-screen ones), the beep's audio, full screen and the end line.
+// The program itself (zeltravdos.js) reads Module.
+"use strict";
+
+const zeltravPage = (() => {
+  const canvas = document.getElementById("screen");
+  const stage = document.getElementById("stage");
+  const app = document.getElementById("app");
+  const endLine = document.getElementById("end");
+  const endText = document.getElementById("end-text");
+  const restartButton = document.getElementById("restart");
+  const fullScreenButton = document.getElementById("fullscreen");
+  const screenWidth = 640, screenHeight = 480;
+
+  // The screen scaled by a whole number of device pixels, so that each of its
+  // pixels is an even block, as large as fits; only a window smaller than
+  // 640x480 (a phone) gets it shrunk to fit, nearest pixel.
+  function layOut() {
+    const ratio = window.devicePixelRatio || 1;
+    const fit = Math.min(stage.clientWidth / screenWidth, stage.clientHeight / screenHeight);
+    const scale = fit >= 1 ? Math.floor(fit * ratio) / ratio : fit;
+    canvas.style.width = screenWidth * scale + "px";
+    canvas.style.height = screenHeight * scale + "px";
+  }
+  new ResizeObserver(layOut).observe(stage);
+  window.addEventListener("resize", layOut);
+  layOut();
+
+  // The AudioContext is made at the first key or click, which lets it sound,
+  // so that the first beep costs no more than the others.
+  let audio = null;
+  function wakeAudio() {
+    if (audio === null && typeof AudioContext === "function") {
+      try {
+        audio = new AudioContext();
+      } catch (e) {
+        audio = undefined;  // no sound on this page; the beep stays a pause
+      }
+    }
+    if (audio && audio.state === "suspended") audio.resume();
+  }
+  document.addEventListener("keydown", wakeAudio, true);
+  document.addEventListener("pointerdown", wakeAudio, true);
+
+  // The limit beep: a square wave for 7/8 of its length, then silence,
+  // at a fifth of full scale.
+  function beep(frequency, seconds) {
+    if (!audio) return;
+    const start = audio.currentTime;
+    const tone = audio.createOscillator();
+    const gain = audio.createGain();
+    tone.type = "square";
+    tone.frequency.value = frequency;
+    gain.gain.value = 6000 / 32768;
+    tone.connect(gain).connect(audio.destination);
+    tone.start(start);
+    tone.stop(start + seconds * 7 / 8);
+  }
+
+  // A key-down goes to the running program; it keeps the browser's own action
+  // (scrolling, its help on F1) for the keys the program reads.
+  function sendKey(event) {
+    return Module.zeltravdosKeyDown ? Module.zeltravdosKeyDown(event) : false;
+  }
+  document.addEventListener("keydown", (event) => {
+    if (sendKey(event)) event.preventDefault();
+  });
+
+  // The on-screen keys send what the keyboard's keys of the same name send.
+  // They never take the focus, so that Enter and space stay the program's.
+  for (const button of document.querySelectorAll("#keys button")) {
+    button.addEventListener("mousedown", (event) => event.preventDefault());
+    button.addEventListener("click", () => {
+      sendKey({ key: button.dataset.key, code: button.dataset.code,
+                shiftKey: false, ctrlKey: false, altKey: false, metaKey: false });
+    });
+  }
+  for (const button of document.querySelectorAll("#page-buttons button")) {
+    button.addEventListener("mousedown", (event) => event.preventDefault());
+  }
+
+  // Full screen takes the screen and the keys; in it, the keyboard lock keeps
+  // Esc for the program (holding Esc leaves full screen).
+  function fullScreenChanged() {
+    const full = document.fullscreenElement !== null;
+    fullScreenButton.textContent = full ? "Venster" : "Volledig scherm";
+    if (full && navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(["Escape"]).catch(() => {});
+    layOut();
+  }
+  fullScreenButton.addEventListener("click", () => {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (app.requestFullscreen) {
+      app.requestFullscreen().catch(() => {});
+    }
+  });
+  document.addEventListener("fullscreenchange", fullScreenChanged);
+  if (!app.requestFullscreen) fullScreenButton.hidden = true;
+
+  // The program's end, or its stop by a fault.
+  function showEnd(reason) {
+    endText.textContent = reason === "" ? "zeltravdos is beëindigd." : "zeltravdos is gestopt: " + reason;
+    endLine.hidden = false;
+    restartButton.focus();
+  }
+  restartButton.addEventListener("click", () => {
+    endLine.hidden = true;
+    restartButton.blur();
+    if (Module.restart) Module.restart();
+  });
+
+  return { canvas, layOut, beep, showEnd, get audio() { return audio; } };
+})();
+
+var Module = {
+  canvas: zeltravPage.canvas,
+  screenContext: zeltravPage.canvas.getContext("2d", { alpha: false }),
+  beep: zeltravPage.beep,
+  showEnd: zeltravPage.showEnd,
+  onAbort: (what) => zeltravPage.showEnd("fout: " + what),
+};
