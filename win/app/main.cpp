@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // On X the picture changes in many small rectangles a refresh: sent in the
+    // requests themselves, each costs less than a shared-memory put and the
+    // completion event the server sends back for it.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QCommandLineParser parser;
     prepare(parser);

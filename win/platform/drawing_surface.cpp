@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "twips.h"
 
@@ -15,6 +16,7 @@ namespace zeltrav4 {
 namespace {
 
 constexpr int refreshMilliseconds = 16;  // one refresh of a 60 Hz display
+constexpr int minimisedRecheckMilliseconds = 250;
 constexpr double pixelLimit = 1e8;       // far enough off the surface
 
 int pixelIndex(double v) {
@@ -28,7 +30,6 @@ int pixelIndex(double v) {
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
     flushTimer_.setSingleShot(true);
-    flushTimer_.setInterval(refreshMilliseconds);
     connect(&flushTimer_, &QTimer::timeout, this, &DrawingSurface::flush);
 }
 
@@ -43,12 +44,12 @@ void DrawingSurface::setWorld(double left, double top, double right, double bott
 void DrawingSurface::resetWorld() { world_ = false; }
 
 double DrawingSurface::scaleX() const {
-    if (world_) return image_.width() / (right_ - left_);
+    if (world_) return width_ / (right_ - left_);
     return devicePixelRatioF() / twipsPerPixelX(this);
 }
 
 double DrawingSurface::scaleY() const {
-    if (world_) return image_.height() / (bottom_ - top_);
+    if (world_) return height_ / (bottom_ - top_);
     return devicePixelRatioF() / twipsPerPixelY(this);
 }
 
@@ -87,13 +88,12 @@ void DrawingSurface::drawLineTo(double u2, double v2, QRgb colour) {
 void DrawingSurface::setPixel(double u, double v, QRgb colour) {
     current_ = toPixel(u, v);
     plot(current_.x(), current_.y(), colour);
-    damage(QRect(current_, QSize(1, 1)));
 }
 
 // Bresenham between the two pixels, both ends included, each pixel clipped
 // on its own. A line far outside the surface is cut to its surroundings first.
 void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
-    const int w = image_.width(), h = image_.height();
+    const int w = width_, h = height_;
     if (std::max(a.x(), b.x()) < 0 || std::min(a.x(), b.x()) >= w || std::max(a.y(), b.y()) < 0 ||
         std::min(a.y(), b.y()) >= h) {
         return;
@@ -122,8 +122,14 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
     const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
     long long err = ddx + ddy;
     int x = a.x(), y = a.y();
+    const bool inside = a.x() >= 0 && a.y() >= 0 && a.x() < w && a.y() < h && b.x() >= 0 && b.y() >= 0 &&
+                        b.x() < w && b.y() < h;
     for (;;) {
-        plot(x, y, colour);
+        if (inside) {
+            plotInside(x, y, colour);
+        } else {
+            plot(x, y, colour);
+        }
         if (x == b.x() && y == b.y()) break;
         const long long e2 = 2 * err;
         if (e2 >= ddy) {
@@ -135,8 +141,6 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
             y += sy;
         }
     }
-    damage(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))));
 }
 
 void DrawingSurface::drawCircle(double u, double v, double radius, QRgb colour) {
@@ -161,34 +165,65 @@ void DrawingSurface::drawCircle(double u, double v, double radius, QRgb colour) 
             err += 2LL * (py - px) + 1;
         }
     }
-    damage(QRect(cx - r, cy - r, 2 * r + 1, 2 * r + 1));
 }
 
 void DrawingSurface::clear() {
     image_.fill(background_);
-    damage(image_.rect());
+    damageAll();
 }
 
-void DrawingSurface::damage(const QRect& deviceRect) {
-    const QRect r = deviceRect.intersected(image_.rect());
-    if (r.isEmpty()) return;
-    dirty_ = dirty_.united(r);
-    if (!flushTimer_.isActive()) flushTimer_.start();
+void DrawingSurface::damageAll() {
+    std::fill(cells_.begin(), cells_.end(), std::uint8_t{1});
+    std::fill(rowsDamaged_.begin(), rowsDamaged_.end(), std::uint8_t{1});
+    if (!damaged_ && !cells_.empty()) firstDamage();
 }
 
+// Without a present() first, the change shows a refresh later.
+void DrawingSurface::firstDamage() {
+    damaged_ = true;
+    if (!flushTimer_.isActive()) flushTimer_.start(refreshMilliseconds);
+}
+
+void DrawingSurface::present() {
+    flushTimer_.stop();
+    flush();
+}
+
+// The damaged cells as runs along each row of cells, in logical coordinates.
 void DrawingSurface::flush() {
-    if (dirty_.isEmpty()) return;
+    if (!damaged_) return;
+    if (window()->isMinimized()) {  // kept for the restore, looked at now and then
+        flushTimer_.start(minimisedRecheckMilliseconds);
+        return;
+    }
+    damaged_ = false;
     const double dpr = devicePixelRatioF();
-    const QRect logical(int(std::floor(dirty_.left() / dpr)), int(std::floor(dirty_.top() / dpr)),
-                        int(std::ceil(dirty_.width() / dpr)) + 1, int(std::ceil(dirty_.height() / dpr)) + 1);
-    dirty_ = QRect();
-    update(logical);
+    const int rows = int(rowsDamaged_.size());
+    QRegion region;
+    for (int row = 0; row < rows; ++row) {
+        if (!rowsDamaged_[std::size_t(row)]) continue;
+        rowsDamaged_[std::size_t(row)] = 0;
+        std::uint8_t* cells = cells_.data() + std::size_t(row) * std::size_t(cellColumns_);
+        for (int c = 0; c < cellColumns_;) {
+            const void* next = std::memchr(cells + c, 1, std::size_t(cellColumns_ - c));
+            if (!next) break;
+            c = int(static_cast<const std::uint8_t*>(next) - cells);
+            const int first = c;
+            while (c < cellColumns_ && cells[c]) cells[c++] = 0;
+            const int left = int(std::floor(first * cellSize / dpr)), top = int(std::floor(row * cellSize / dpr));
+            const int right = int(std::ceil(c * cellSize / dpr)), bottom = int(std::ceil((row + 1) * cellSize / dpr));
+            region += QRect(left, top, right - left, bottom - top);
+        }
+    }
+    update(region);
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_,
-                      QRectF(event->rect().topLeft() * devicePixelRatioF(), event->rect().size() * devicePixelRatioF()));
+    const double dpr = devicePixelRatioF();
+    for (const QRect& r : event->region()) {
+        painter.drawImage(r, image_, QRectF(r.topLeft() * dpr, r.size() * dpr));
+    }
 }
 
 // Like a window's own surface, the picture keeps its top-left part on a
@@ -205,6 +240,13 @@ void DrawingSurface::resizeEvent(QResizeEvent*) {
     image_.setDevicePixelRatio(1);  // drawing works in device pixels
     bits_ = image_.bits();
     stride_ = image_.bytesPerLine();
+    width_ = image_.width();
+    height_ = image_.height();
+    cellColumns_ = (width_ + cellSize - 1) / cellSize;
+    const int cellRows = (image_.height() + cellSize - 1) / cellSize;
+    cells_.assign(std::size_t(cellColumns_) * std::size_t(cellRows), 0);
+    rowsDamaged_.assign(std::size_t(cellRows), 0);
+    damaged_ = false;  // the resize repaints the whole widget
 }
 
 }  // namespace zeltrav4

@@ -7,12 +7,17 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 namespace zeltrav4 {
 
 // The persistent drawing surface of a window: a backing image in device
 // pixels that every drawing call writes at once. The window is shown what
-// changed, at most once a display refresh.
+// changed, at most once a display refresh, or when present() says so; what
+// changed is kept as damaged cells of 2x2 device pixels, and a write of the
+// colour a pixel already has changes nothing. A minimised window is shown
+// nothing until it is restored.
 //
 // World coordinates: setWorld gives the surface's left, top, right and
 // bottom edges these values (with top > bottom, v grows upwards); a point
@@ -37,6 +42,8 @@ public:
     void drawCircle(double u, double v, double radius, QRgb colour);
     void setPixel(double u, double v, QRgb colour);
     void clear();
+    // Shows the window what changed, now.
+    void present();
 
     // The image pixel that covers world point (u, v), and the same point in
     // the widget's logical coordinates (for placing controls over the surface).
@@ -58,11 +65,22 @@ protected:
 private:
     void rasterise(QPoint a, QPoint b, QRgb colour);
     void plot(int x, int y, QRgb colour) {
-        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
-            reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_)[x] = colour;
-        }
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) plotInside(x, y, colour);
     }
-    void damage(const QRect& deviceRect);
+    void plotInside(int x, int y, QRgb colour) {
+        QRgb& p = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_)[x];
+        if (p == colour) return;
+        p = colour;
+        markCell(x, y);
+    }
+    void markCell(int x, int y) {
+        const int row = y / cellSize;
+        cells_[std::size_t(row) * std::size_t(cellColumns_) + std::size_t(x / cellSize)] = 1;
+        rowsDamaged_[std::size_t(row)] = 1;
+        if (!damaged_) firstDamage();
+    }
+    void firstDamage();
+    void damageAll();
     void flush();
     double scaleX() const;
     double scaleY() const;
@@ -71,11 +89,16 @@ private:
     QImage image_;
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
+    int width_ = 0, height_ = 0;  // the image's
     QColor background_ = Qt::black;
     bool world_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     QPoint current_;
-    QRect dirty_;  // device pixels not yet shown
+    // Cells of device pixels not yet shown, row by row, and which rows hold any.
+    static constexpr int cellSize = 2;
+    int cellColumns_ = 0;
+    std::vector<std::uint8_t> cells_, rowsDamaged_;
+    bool damaged_ = false;
     QTimer flushTimer_;
 };
 

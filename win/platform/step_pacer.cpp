@@ -4,9 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
-#include <thread>
 
 namespace zeltrav4 {
 
@@ -14,30 +12,64 @@ namespace {
 // After a pause this long (a window being moved, say) the steps start afresh
 // instead of rushing to catch up.
 constexpr std::chrono::milliseconds resyncAfter{100};
+constexpr std::chrono::microseconds refreshPeriod{16667};  // one refresh of a 60 Hz display
+// Hidden, the steps are drawn in batches this far apart.
+constexpr std::chrono::milliseconds hiddenPeriod{250};
+// Steps drawn back to back still let events in this often.
+constexpr std::chrono::milliseconds eventInterval{4};
 }  // namespace
 
+StepPacer::StepPacer(Hooks hooks) : hooks_(std::move(hooks)) {
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+}
+
+void StepPacer::restart() {
+    const Clock::time_point now = Clock::now();
+    if (now - deadline_ > resyncAfter) deadline_ = now;
+}
+
 void StepPacer::pace(std::chrono::microseconds period) {
-    QCoreApplication::processEvents();
-    if (period.count() <= 0) return;
-    deadline_ += period;
     Clock::time_point now = Clock::now();
-    if (now - deadline_ > resyncAfter) {
+    if (period.count() <= 0 || now - (deadline_ + period) > resyncAfter) {
+        QCoreApplication::processEvents();
+        lastEvents_ = now;
         deadline_ = now;
         return;
     }
-    // Whole milliseconds in a nested event loop, the rest asleep.
-    while (!interrupted_() && deadline_ - now > std::chrono::milliseconds(1)) {
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - now) -
-                          std::chrono::milliseconds(1);
-        QEventLoop loop;
-        QTimer::singleShot(int(std::max<long long>(wait.count(), 1)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-        now = Clock::now();
+    deadline_ += period;
+    if (now >= deadline_) {  // behind: the next step at once
+        if (now - lastEvents_ >= eventInterval) {
+            QCoreApplication::processEvents();
+            lastEvents_ = now;
+        }
+        return;
     }
-    if (!interrupted_() && now < deadline_) {
+    const bool hidden = hooks_.hidden && hooks_.hidden();
+    if (now >= nextRefresh_ || presentNow_) {
+        if (!hidden && hooks_.present) hooks_.present();
+        presentNow_ = false;
+        if (now >= nextRefresh_) nextRefresh_ = now + (hidden ? Clock::duration(hiddenPeriod) : refreshPeriod);
+    }
+    sleepUntil(std::max(deadline_, nextRefresh_));
+}
+
+// Events are handled as they come; an interruption ends the sleep.
+void StepPacer::sleepUntil(Clock::time_point wake) {
+    for (;;) {
         QCoreApplication::processEvents();
-        std::this_thread::sleep_until(deadline_);
+        const Clock::time_point now = Clock::now();
+        lastEvents_ = now;
+        if (hooks_.interrupted && hooks_.interrupted()) {
+            presentNow_ = true;
+            break;
+        }
+        if (now >= wake) break;
+        // Whole milliseconds, rounded up: the timer never ends the sleep early.
+        wake_.start(int(std::chrono::ceil<std::chrono::milliseconds>(wake - now).count()));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    wake_.stop();
 }
 
 }  // namespace zeltrav4

@@ -19,7 +19,11 @@ namespace zeltrav4 {
 void Form2::Timer1_Timer() {
     if (inCycle_ || ended_) return;
     inCycle_ = true;
+    // Stopped while the cycle runs: its ticks would only wake the steps' waits.
+    const bool ticking = Timer1.isActive();
+    Timer1.stop();
     runCycle();
+    if (ticking && !ended_) Timer1.start();
     inCycle_ = false;
 }
 

@@ -125,7 +125,8 @@ private:
 
     bool ended_ = false;
     bool inCycle_ = false;
-    StepPacer pacer_{[this] { return ended_ || redrawPending; }};
+    StepPacer pacer_{{[this] { return ended_ || redrawPending; }, [this] { surface->present(); },
+                      [this] { return isMinimized() || !isVisible(); }}};
 };
 
 }  // namespace zeltrav4
