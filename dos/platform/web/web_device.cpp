@@ -60,21 +60,34 @@ EM_JS(void, pageUnbindKeys, (), {
     Module.zeltravdosWake = null;
 });
 
-// Copies the rectangle from the RGBA picture in the module's memory to the canvas.
-EM_JS(void, pagePaint, (const void* rgba, int x, int y, int w, int h), {
+// Copies rectangles (left, top, right, bottom: inclusive, four 32-bit
+// integers each) from the RGBA picture in the module's memory to the canvas.
+EM_JS(void, pagePaint, (const void* rgba, const void* rects, int count), {
     if (!Module.screenImage || Module.screenImagePointer !== rgba || Module.screenImage.data.buffer !== HEAPU8.buffer) {
         Module.screenImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
         Module.screenImagePointer = rgba;
     }
-    Module.screenContext.putImageData(Module.screenImage, 0, 0, x, y, w, h);
+    for (let i = 0, at = rects >> 2; i < count; i++, at += 4) {
+        const left = HEAP32[at], top = HEAP32[at + 1];
+        Module.screenContext.putImageData(Module.screenImage, 0, 0, left, top, HEAP32[at + 2] - left + 1,
+                                          HEAP32[at + 3] - top + 1);
+    }
 });
 
 EM_ASYNC_JS(void, pageNextAnimationFrame, (), {
     await new Promise((resolve) => requestAnimationFrame(resolve));
 });
 
-EM_ASYNC_JS(void, pageWaitForKeyDown, (), {
-    await new Promise((resolve) => { Module.zeltravdosWake = resolve; });
+// Until the next key-down, or for at most `milliseconds` when that is not negative.
+EM_ASYNC_JS(void, pageWaitForKeyDown, (double milliseconds), {
+    await new Promise((resolve) => {
+        const timer = milliseconds >= 0 ? setTimeout(resolve, milliseconds) : null;
+        Module.zeltravdosWake = () => {
+            clearTimeout(timer);
+            resolve();
+        };
+    });
+    Module.zeltravdosWake = null;
 });
 
 EM_ASYNC_JS(void, pageSleep, (double milliseconds), {
@@ -92,7 +105,7 @@ EM_JS(void, pageBeep, (double frequency, double seconds), {
 // frame pacing; the rest are counts the device reports.
 EM_JS(void, hookInit, (), {
     const h = globalThis.zeltravTest = globalThis.zeltravTest || {};
-    const defaults = {holdAt: -1, clockMs: -1, fast: 0, idles: 0, waits: 0, beeps: 0};
+    const defaults = {holdAt: -1, clockMs: -1, fast: 0, idles: 0, waits: 0, beeps: 0, batchMax: 0};
     for (const name in defaults) {
         if (typeof h[name] !== "number") h[name] = defaults[name];
     }
@@ -142,16 +155,22 @@ void WebDevice::showScreen(Canvas& canvas) {
 
 void WebDevice::present() {
     if (!canvas_) return;
-    PixelRect r = canvas_->takeDirty();
-    if (repaintAll_) r = PixelRect::whole();
-    repaintAll_ = false;
-    if (r.empty()) return;
-    for (int y = r.top; y <= r.bottom; ++y) {
-        const std::uint8_t* source = canvas_->row(y);
-        std::uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * screenWidth;
-        for (int x = r.left; x <= r.right; ++x) out[x] = colours_[source[x]];
+    if (repaintAll_) {
+        canvas_->takeDamage(damage_);
+        damage_.assign(1, PixelRect::whole());
+        repaintAll_ = false;
+    } else {
+        canvas_->takeDamage(damage_);  // the animation's dots: many small rectangles, not their bounding box
     }
-    pagePaint(rgba_.data(), r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1);
+    if (damage_.empty()) return;
+    for (const PixelRect& r : damage_) {
+        for (int y = r.top; y <= r.bottom; ++y) {
+            const std::uint8_t* source = canvas_->row(y);
+            std::uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * screenWidth;
+            for (int x = r.left; x <= r.right; ++x) out[x] = colours_[source[x]];
+        }
+    }
+    pagePaint(rgba_.data(), damage_.data(), static_cast<int>(damage_.size()));
 }
 
 void WebDevice::yieldToPage() {
@@ -193,7 +212,7 @@ void WebDevice::waitForKeyPress() {
     present();
     ZELTRAV_HOOK(hookCount("waits");)
     const std::int64_t before = keyDowns_;
-    while (keyDowns_ == before) pageWaitForKeyDown();
+    while (keyDowns_ == before) pageWaitForKeyDown(-1);
     lastYield_ = pageNow();
     framesSinceYield_ = 0;
 }
@@ -215,6 +234,7 @@ void WebDevice::waitForNextFrame() {
         if (now - nextFrame_ > frameResync) nextFrame_ = now;
     }
     ++framesSinceYield_;
+    ZELTRAV_HOOK(if (framesSinceYield_ > hookGet("batchMax")) hookSet("batchMax", framesSinceYield_);)
     nextFrame_ += framePeriod;
 }
 
@@ -226,10 +246,28 @@ void WebDevice::idle() {
     framesSinceYield_ = 0;
 }
 
+void WebDevice::idleUntil(std::int32_t timeOfDay) {
+    present();
+    ZELTRAV_HOOK(hookCount("idles");)
+    if (!keys_.empty()) return;
+    const double now = localMilliseconds();
+    const double hundredthsPerDay = millisecondsPerDay / 10;
+    const double ahead = std::fmod(std::fmod(timeOfDay - std::floor(now / 10), hundredthsPerDay) + hundredthsPerDay,
+                                   hundredthsPerDay);
+    // Ahead by more than half a day: the time has passed; wait for the clock's next hundredth.
+    const double hundredths = ahead == 0 || ahead > hundredthsPerDay / 2 ? 1 : ahead;
+    pageWaitForKeyDown(hundredths * 10 - std::fmod(now, 10));
+    lastYield_ = pageNow();
+    framesSinceYield_ = 0;
+}
+
+double WebDevice::localMilliseconds() {
+    ZELTRAV_HOOK(if (hookGet("clockMs") >= 0) return hookGet("clockMs");)
+    return pageLocalMilliseconds();
+}
+
 std::int32_t WebDevice::hundredthsSinceMidnight() {
-    double ms = pageLocalMilliseconds();
-    ZELTRAV_HOOK(if (hookGet("clockMs") >= 0) ms = hookGet("clockMs");)
-    return static_cast<std::int32_t>(std::fmod(std::floor(ms / 10), millisecondsPerDay / 10));
+    return static_cast<std::int32_t>(std::fmod(std::floor(localMilliseconds() / 10), millisecondsPerDay / 10));
 }
 
 void WebDevice::playLimitTone() {

@@ -38,6 +38,7 @@ public:
     void playLimitTone() override;
     void waitForNextFrame() override;
     void idle() override;
+    void idleUntil(std::int32_t timeOfDay) override;
 
     // A key-down from the page; whether the page keeps the browser's own
     // action for it from happening.
@@ -45,6 +46,8 @@ public:
 
 private:
     void present();
+    // The page's time of day in milliseconds.
+    double localMilliseconds();
     // Presents, then suspends until the page's next animation frame.
     void yieldToPage();
 #ifdef ZELTRAV_WEB_TEST_HOOK
@@ -55,6 +58,7 @@ private:
     bool repaintAll_ = true;
     std::vector<std::uint32_t> rgba_;  // the canvas as the page's RGBA bytes
     std::array<std::uint32_t, colourCount> colours_{};
+    std::vector<PixelRect> damage_;
 
     std::deque<KeyText> keys_;
     std::int64_t keyDowns_ = 0;

@@ -314,6 +314,21 @@ async function checkScaling(browser, url, shotDir) {
     }
   }
   check("the doubled screen is crisp and letterboxed in black", bad === 0, `${bad} pixels, first ${first}`);
+
+  // A page that did not run for 400 ms (a busy or hidden tab) goes on where it
+  // was, with no more frames per animation frame than 50 ms hold.
+  await page.keyboard.press("F1");
+  await page.keyboard.press("F1");
+  await waitUntil(page, "50 frames of the animation", () => globalThis.zeltravTest.frames >= 50);
+  const before = await page.evaluate(() => {
+    globalThis.zeltravTest.batchMax = 0;
+    const end = performance.now() + 400;
+    while (performance.now() < end) { /* the page's thread is busy */ }
+    return globalThis.zeltravTest.frames;
+  });
+  await waitUntil(page, "100 frames after the pause", (n) => globalThis.zeltravTest.frames >= n + 100, before);
+  const batchMax = await hook(page, "batchMax");
+  check("at most 25 frames per animation frame after a pause", batchMax > 0 && batchMax <= 25, String(batchMax));
   check("no page errors on the large window", errors.length === 0, errors.join("; "));
   await context.close();
 }
