@@ -112,10 +112,12 @@ EM_JS(void, hookInit, (), {
     h.frames = 0;
     h.held = -1;
     if (!Array.isArray(h.keys)) h.keys = [];
+    if (!Array.isArray(h.beepMs)) h.beepMs = [];
 });
 EM_JS(double, hookGet, (const char* name), { return globalThis.zeltravTest[UTF8ToString(name)]; });
 EM_JS(void, hookSet, (const char* name, double value), { globalThis.zeltravTest[UTF8ToString(name)] = value; });
 EM_JS(void, hookCount, (const char* name), { globalThis.zeltravTest[UTF8ToString(name)] += 1; });
+EM_JS(void, hookBeepLength, (double milliseconds), { globalThis.zeltravTest.beepMs.push(milliseconds); });
 EM_JS(void, hookKey, (const char* bytes, int length), {
     globalThis.zeltravTest.keys.push(Array.from(HEAPU8.subarray(bytes, bytes + length),
                                                 (b) => b.toString(16).padStart(2, "0")).join(""));
@@ -274,9 +276,11 @@ void WebDevice::playLimitTone() {
     present();
     ZELTRAV_HOOK(hookCount("beeps");)
     const double length = std::chrono::duration<double>(limitToneLength).count();
+    ZELTRAV_HOOK(const double start = pageNow();)
     pageBeep(limitToneFrequency, length);
     pageSleep(length * 1000);
     lastYield_ = pageNow();
+    ZELTRAV_HOOK(hookBeepLength(lastYield_ - start);)
     framesSinceYield_ = 0;
 }
 

@@ -268,6 +268,8 @@ async function runStates(browser, url, shotDir, headlessOutcome) {
   const beeps = await hook(page, "beeps");
   check(`${expectedBeeps} beeps at the limit`, beeps === expectedBeeps && headlessOutcome.beeps === expectedBeeps,
         `page ${beeps}, headless ${headlessOutcome.beeps}`);
+  const beepMs = await hook(page, "beepMs");
+  console.log(`beeps held the program ${beepMs.map((ms) => ms.toFixed(0) + " ms").join(", ")} (the tone: 83 ms)`);
   check("the beep has its AudioContext from the first key", await page.evaluate(() => zeltravPage.audio instanceof AudioContext));
   check("Esc ends the program, as in the headless run", headlessOutcome.ended);
   const endText = await page.locator("#end-text").textContent();
@@ -366,6 +368,13 @@ async function checkButtons(browser, url) {
           fromButton === expected[key], `button ${fromButton}, keyboard ${fromKeyboard}, expected ${expected[key]}`);
   }
   await waitUntil(page, "the end line after the ESC key", () => !document.getElementById("end").hidden);
+  await page.locator("#fullscreen").tap();
+  await waitUntil(page, "full screen with the button to leave it", () =>
+    document.fullscreenElement === document.getElementById("app") &&
+    document.getElementById("fullscreen").textContent === "Venster");
+  await page.locator("#fullscreen").tap();
+  await waitUntil(page, "the end of full screen", () => document.fullscreenElement === null &&
+    document.getElementById("fullscreen").textContent === "Volledig scherm");
   const end = await page.locator("#end").boundingBox();
   const restart = await page.locator("#restart").boundingBox();
   check("the end line and its button fit a 360 px screen", end.x >= 0 && end.x + end.width <= 360 &&
