@@ -22,7 +22,8 @@ QColor systemColour(SystemColour which) {
     switch (which) {
         case SystemColour::menu: return QApplication::palette().color(QPalette::Window);
         case SystemColour::windowFrame: return Qt::black;  // the scene erases in black
-        case SystemColour::highlightText: return QApplication::palette().color(QPalette::HighlightedText);
+        // Over the black scene: the standard scheme's white, which every palette's own may not be.
+        case SystemColour::highlightText: return Qt::white;
     }
     return Qt::black;
 }

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <cmath>
+#include <tuple>
 
 #include "colours.h"
 #include "form_hlp.h"
@@ -23,9 +24,6 @@
 namespace zeltrav4 {
 
 namespace {
-
-const QColor buttonFace(255, 255, 192);
-const QColor movingAxisText(0, 255, 255);
 
 // "MS Sans Serif" 8.25 point, the classic dialog font, with Arial's metric
 // stand-in first where the font itself is missing.
@@ -38,8 +36,9 @@ QFont dialogFont(bool bold) {
     return f;
 }
 
-// A caption wider than its control's design size would be cut off with
-// another font than the original: the control grows to fit it.
+// A control is laid out for the caption's width in "MS Sans Serif"; where
+// another font stands in and its caption comes out wider, the control grows
+// to fit it rather than cut it off.
 void growToFit(QWidget* control) { control->resize(control->size().expandedTo(control->sizeHint())); }
 
 QScrollBar* scrollBar(QWidget* panel, double top, int minimum, int maximum, int small, int large, int value) {
@@ -67,14 +66,38 @@ QLabel* axisLabel(QWidget* form, const QString& text, const QColor& colour, doub
     return label;
 }
 
+// The face flat in its own colour, under a dark caption and a grey border,
+// whatever colours the desktop gives other buttons; pressed, it darkens.
+QString buttonStyle() {
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3; border-radius: 2px; }"
+                          "QPushButton:focus { border-color: %2; outline: none; }"
+                          "QPushButton:pressed { background-color: %4; }")
+        .arg(QColor(buttonFace).name(), QColor(buttonCaption).name(), QColor(buttonBorder).name(),
+             QColor(buttonPressedFace).name());
+}
+
 QPushButton* button(QWidget* panel, const QString& caption, double left, double width, double height) {
     auto* b = new QPushButton(caption, panel);
     placeInTwips(b, left, 4440, width, height);
     QPalette p = b->palette();
     p.setColor(QPalette::Button, buttonFace);
+    p.setColor(QPalette::ButtonText, buttonCaption);
     b->setPalette(p);
-    b->setAutoFillBackground(true);
+    b->setStyleSheet(buttonStyle());
     return b;
+}
+
+// A framed group of two options across the panel, the first one chosen.
+std::tuple<QGroupBox*, QRadioButton*, QRadioButton*> optionGroup(QWidget* panel, const QString& title, double top,
+                                                                 const QString& first, const QString& second) {
+    auto* frame = new QGroupBox(title, panel);
+    placeInTwips(frame, 0, top, Form2::panelWidth, 855);
+    auto* one = new QRadioButton(first, frame);
+    placeInTwips(one, 0, 240, Form2::panelWidth, 252);
+    one->setChecked(true);
+    auto* two = new QRadioButton(second, frame);
+    placeInTwips(two, 0, 480, Form2::panelWidth, 252);
+    return {frame, one, two};
 }
 
 }  // namespace
@@ -126,31 +149,21 @@ void Form2::createControls() {
     HScroll4 = scrollBar(Picture1, 1560, 10, 120, 1, 10, 45);
     Label4 = panelLabel(Picture1, QStringLiteral("mod y : .45"), 1800, 975, 255);
 
-    Frame1 = new QGroupBox(QStringLiteral("Standpunt"), Picture1);
-    placeInTwips(Frame1, 0, 2040, 1212, 855);
-    Option1 = new QRadioButton(QStringLiteral("Ruststelsel"), Frame1);
-    placeInTwips(Option1, 0, 240, 1212, 252);
-    Option1->setChecked(true);
-    Option2 = new QRadioButton(QStringLiteral("Bew. stelsel"), Frame1);
-    placeInTwips(Option2, 0, 480, 1212, 252);
-
-    Frame2 = new QGroupBox(QStringLiteral("View 3D/2D"), Picture1);
-    placeInTwips(Frame2, 0, 2880, 1212, 855);
-    Option3 = new QRadioButton(QStringLiteral("3D = xyt"), Frame2);
-    placeInTwips(Option3, 0, 240, 1212, 252);
-    Option3->setChecked(true);
-    Option4 = new QRadioButton(QStringLiteral("2D = xy"), Frame2);
-    placeInTwips(Option4, 0, 480, 1212, 252);
+    std::tie(Frame1, Option1, Option2) = optionGroup(Picture1, QStringLiteral("Standpunt"), 2040,
+                                                     QStringLiteral("Ruststelsel"), QStringLiteral("Bew. stelsel"));
+    std::tie(Frame2, Option3, Option4) =
+        optionGroup(Picture1, QStringLiteral("View 3D/2D"), 2880, QStringLiteral("3D = xyt"), QStringLiteral("2D = xy"));
 
     Check3 = new QCheckBox(QStringLiteral("&Lorentz"), Picture1);
-    placeInTwips(Check3, 0, 3720, 1212, 372);
+    placeInTwips(Check3, 0, 3720, panelWidth, 372);
     Check4 = new QCheckBox(QStringLiteral("&Tracing"), Picture1);
-    placeInTwips(Check4, 0, 4080, 1212, 372);
+    placeInTwips(Check4, 0, 4080, panelWidth, 372);
 
     Command1 = button(Picture1, QStringLiteral("&End"), 120, 492, 375);
     Command2 = button(Picture1, QStringLiteral(">?"), 720, 372, 372);
     Command2->setFont(dialogFont(true));
     Command2->setToolTip(QStringLiteral("Info"));
+    describeControls();
 
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
     connect(HScroll2, &QScrollBar::valueChanged, this, &Form2::HScroll2_Change);
@@ -164,6 +177,46 @@ void Form2::createControls() {
     connect(Check4, &QCheckBox::toggled, this, &Form2::Check4_Click);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+}
+
+// What a screen reader says of each widget: a short name, and what it shows
+// or sets. The labels are named by their captions, which show the values.
+void Form2::describeControls() {
+    const struct {
+        QWidget* widget;
+        const char* name;  // null: the caption
+        const char* description;
+    } rows[] = {
+        {surface, "lichtklokken", "schermvlak (u,v): standaard u=x, v=t; y-as hierin geprojecteerd"},
+        {x_as, nullptr, "x-as van het ruststelsel"},
+        {x_mov_as, nullptr, "x'-as van het bewegend stelsel"},
+        {t_as, nullptr, "t-as van het ruststelsel"},
+        {t_mov_as, nullptr, "t'-as van het bewegend stelsel"},
+        {y_as, nullptr, "y-as, in beide stelsels dezelfde"},
+        {Picture1, "bediening", "snelheid, afspeelsnelheid, projectie y-as en vlaggen"},
+        {HScroll1, "snelheid v/c", "snelheid bewegend stelsel beta = v/c: -.9 -> +.9"},
+        {HScroll2, "vertraging", "afspeelsnelheid SloDwn: ~snelheid lichtstralen"},
+        {HScroll3, "hoek y-as", "hoek projectie y-as arg y: 0° -> 360°"},
+        {HScroll4, "grootte y-as", "grootte projectie y-as mod y: 0.10 -> 1.20"},
+        {Label1, nullptr, "snelheid v/c"},
+        {Label2, nullptr, "vertraging"},
+        {Label3, nullptr, "hoek y-as in graden"},
+        {Label4, nullptr, "grootte y-as"},
+        {Frame1, "standpunt", "ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)"},
+        {Option1, "ruststelsel", "standpunt in het ruststelsel x,y,t"},
+        {Option2, "bewegend stelsel", "standpunt in het bewegend stelsel x',y,t'"},
+        {Frame2, "view", "2D(x,y)/3D(x,t,y)"},
+        {Option3, "3D = xyt", "tijdruimte x,y,t: lichtkegels"},
+        {Option4, "2D = xy", "ruimte x,y: lichtfronten"},
+        {Check3, "Lorentz", "L.-vervormingen tonen"},
+        {Check4, "Tracing", "spoor lichtstralen trekken (=lichtkegel tonen)"},
+        {Command1, "einde", "het programma beëindigen"},
+        {Command2, "info", "het helpvenster openen"},
+    };
+    for (const auto& row : rows) {
+        if (row.name != nullptr) row.widget->setAccessibleName(QString::fromUtf8(row.name));
+        row.widget->setAccessibleDescription(QString::fromUtf8(row.description));
+    }
 }
 
 void Form2::Form_Load() {
@@ -197,15 +250,43 @@ void Form2::dockPanel() {
     Picture1->raise();
 }
 
+// The window manager is given the smallest inner size: the minimum outer
+// size less the frame of the normal state, once the window has that frame.
+// Form_Resize still snaps for a window manager that ignores the hint.
+void Form2::hintMinimumSize() {
+    if (!isVisible() || windowState() != Qt::WindowNoState) return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) return;  // not framed yet
+    // Whole pixels, at least the minimum; the allowance keeps an exact
+    // quotient of twips by twips per pixel from rounding up.
+    const int w = int(std::ceil(minimumOuterWidth / twipsPerPixelX(this) - 1e-6));
+    const int h = int(std::ceil(minimumOuterHeight / twipsPerPixelY(this) - 1e-6));
+    setMinimumSize(w - frame.width(), h - frame.height());
+}
+
 void Form2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     dockPanel();
     Form_Resize();
 }
 
+// The frame becomes known, or changes, with a move of the inner area.
+void Form2::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    hintMinimumSize();
+}
+
+void Form2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    hintMinimumSize();
+}
+
 void Form2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+    if (event->type() == QEvent::WindowStateChange) {
+        hintMinimumSize();
+        Form_Resize();
+    }
 }
 
 void Form2::Form_Resize() {
@@ -219,10 +300,12 @@ void Form2::Form_Resize() {
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
     if (!isMaximized() && !isFullScreen()) {
         const QRect outer = frameGeometry();
-        if (outer.height() * ty < 5400) resize(width(), height() + pixelsY(this, 5400 - outer.height() * ty));
+        if (outer.height() * ty < minimumOuterHeight) {
+            resize(width(), height() + pixelsY(this, minimumOuterHeight - outer.height() * ty));
+        }
         const QRect now = frameGeometry();
-        if (panelWidth + 5400 > now.width() * tx) {
-            resize(width() + pixelsX(this, panelWidth + 5400 - now.width() * tx), height());
+        if (minimumOuterWidth > now.width() * tx) {
+            resize(width() + pixelsX(this, minimumOuterWidth - now.width() * tx), height());
         }
     }
 

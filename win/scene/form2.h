@@ -38,6 +38,11 @@ public:
     // Time loop steps are held to this period; the default cycle of 2000 steps lasts 4 s.
     static constexpr std::chrono::microseconds defaultStepPeriod{2000};
     static constexpr double panelWidth = 1212;  // twips
+    // The outer size of the window in its normal state is at least this
+    // high, and this much wider than the panel, twips.
+    static constexpr double minimumOuterSize = 5400;
+    static constexpr double minimumOuterWidth = panelWidth + minimumOuterSize;
+    static constexpr double minimumOuterHeight = minimumOuterSize;
 
     explicit Form2(QWidget* parent = nullptr);
     ~Form2() override;
@@ -98,7 +103,21 @@ public:
     bool ended() const { return ended_; }
     bool inCycle() const { return inCycle_; }
 
-    // The controls, under their own names.
+    // The controls, under their own names, and what each sets:
+    //   surface    the scene, drawn in world coordinates
+    //   Picture1   the control panel, docked on the right, panelWidth wide
+    //   HScroll1   v/c: beta = value * 0.05 (-.9 .. .9) and gamma; Label1 shows it
+    //   HScroll2   SloDwn, the play speed: slowLite = 1000 * 1.5^value; Label2
+    //   HScroll3   arg y, the angle of the projected y axis in degrees: yArgRad, yU, yV; Label3
+    //   HScroll4   mod y, its length in hundredths: yMod, yU, yV; Label4
+    //   Frame1     Standpunt: Option1 the rest frame, Option2 the moving one (viewFromMoving)
+    //   Frame2     View 3D/2D: Option3 space-time, Option4 space (view3D)
+    //   Check3     Lorentz: the Lorentz figures (showLorentz)
+    //   Check4     Tracing: the light cones traced (tracing)
+    //   Command1   End: ends the program
+    //   Command2   >?: opens the help window, help
+    //   x_as, x_mov_as, t_as, t_mov_as, y_as   the axis captions over the scene
+    //   Timer1     starts a cycle each millisecond while none runs
     DrawingSurface* surface = nullptr;
     QWidget* Picture1 = nullptr;
     QScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr, *HScroll4 = nullptr;
@@ -113,12 +132,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
+    void describeControls();
     void dockPanel();
+    void hintMinimumSize();
     void placeLabel(QLabel* label, double u, double v);
     void setYProjection();  // yU, yV from yMod and yArgRad
     void endProgram();

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QStringList>
 
+#include "colours.h"
+#include "frame_margins.h"
 #include "twips.h"
 
 namespace zeltrav4 {
@@ -24,11 +26,36 @@ FormHlp::FormHlp(QWidget* parent) : QWidget(parent, Qt::Window) {
     font.setFixedPitch(true);
     Text1->setFont(font);
     QPalette p = Text1->palette();
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    p.setColor(QPalette::Base, QColor(255, 255, 192));
+    p.setColor(QPalette::Text, helpForeground);
+    p.setColor(QPalette::Base, helpBackground);
     Text1->setPalette(p);
-    // Its design place and size on the screen, from the top-left corner.
-    setGeometry(pixelsX(this, 60), pixelsY(this, 345), pixelsX(this, 9480), pixelsY(this, 6750));
+    placeFrame(frameMarginsBeforeShow(this));
+}
+
+// The window's place and size are its frame's: (60, 345) twips from the top
+// left of the screen, 9480 by 6750 twips, as the main window's are outer
+// measures too. The inner area is that less the frame.
+void FormHlp::placeFrame(const QMargins& frame) {
+    placedFrame_ = frame;
+    setGeometry(QRect(pixelsX(this, 60), pixelsY(this, 345), pixelsX(this, 9480), pixelsY(this, 6750)) - frame);
+}
+
+// Where the frame could not be learnt before the show, or came out other
+// than announced, the first frame the window gets corrects the size; the
+// corner stays in place.
+void FormHlp::adoptFrame() {
+    if (framed_ || !isVisible()) return;
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (frame.isNull()) return;
+    framed_ = true;
+    if (frame != placedFrame_) placeFrame(frame);
+}
+
+void FormHlp::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    adoptFrame();
 }
 
 QString FormHlp::helpText() {
@@ -76,6 +103,7 @@ void FormHlp::Form_Resize() { Text1->setGeometry(0, 0, width(), height()); }
 void FormHlp::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
+    adoptFrame();
 }
 
 }  // namespace zeltrav4

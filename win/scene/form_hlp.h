@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +12,7 @@ namespace zeltrav4 {
 
 // The help window: one text box that fills it, blue on light yellow in a
 // fixed-width font, with both scroll bars and no wrapping. It is deleted
-// when closed.
+// when closed. Its place and size are those of its frame.
 class FormHlp : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void placeFrame(const QMargins& frame);
+    void adoptFrame();
+
+    // The frame (logical pixels on each side) the window was placed for,
+    // and whether the window has been framed since.
+    QMargins placedFrame_;
+    bool framed_ = false;
 };
 
 }  // namespace zeltrav4

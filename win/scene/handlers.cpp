@@ -97,7 +97,7 @@ void Form2::Command1_Click() { endProgram(); }
 void Form2::Command2_Click() {
     if (ended_) return;
     // A closed help window is gone, even while its deletion is still pending:
-    // the next one opens anew at the design place.
+    // the next one opens anew, its frame at its place on the screen.
     if (help && help->isHidden()) delete help.data();
     if (!help) help = new FormHlp();
     help->show();

@@ -3,6 +3,7 @@
 //
 // The main window after start, its layout and its minimum size, and the
 // scroll bars' change events.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -125,6 +126,43 @@ private slots:
         }
     }
 
+    // What a screen reader says: every widget of the window has a Dutch name
+    // and a description; the labels are named by the values they show.
+    void everyWidgetHasAnAccessibleNameAndDescription() {
+        auto form = openForm(true);
+        QVERIFY(form);
+        const struct {
+            QWidget* widget;
+            const char* name;
+        } names[] = {{form->surface, "lichtklokken"},    {form->Picture1, "bediening"},
+                     {form->HScroll1, "snelheid v/c"},   {form->HScroll2, "vertraging"},
+                     {form->HScroll3, "hoek y-as"},      {form->HScroll4, "grootte y-as"},
+                     {form->Label1, "v/c : 0"},          {form->Label2, "SloDwn : 0"},
+                     {form->Label3, "arg y : 300"},      {form->Label4, "mod y : .45"},
+                     {form->Frame1, "standpunt"},        {form->Option1, "ruststelsel"},
+                     {form->Option2, "bewegend stelsel"}, {form->Frame2, "view"},
+                     {form->Option3, "3D = xyt"},        {form->Option4, "2D = xy"},
+                     {form->Check3, "Lorentz"},          {form->Check4, "Tracing"},
+                     {form->Command1, "einde"},          {form->Command2, "info"},
+                     {form->x_as, "x"},                  {form->x_mov_as, "x'"},
+                     {form->t_as, "t"},                  {form->t_mov_as, "t'"},
+                     {form->y_as, "y=y'"}};
+        for (const auto& n : names) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(n.widget);
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(n.name));
+        }
+        const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+        QCOMPARE(widgets.size(), int(std::size(names)));
+        for (QWidget* w : widgets) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), w->metaObject()->className());
+            QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(a->text(QAccessible::Name)));
+        }
+        form->HScroll1->setValue(6);  // a label's name follows what it shows
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Label1)->text(QAccessible::Name), form->Label1->text());
+    }
+
     void layoutFitsTheWorldToTheWindow() {
         auto form = openForm(true);
         QVERIFY(form);
@@ -153,6 +191,24 @@ private slots:
         QVERIFY(form->frameGeometry().height() * twipsPerPixelY(form.get()) < 5400 + 30);
         QVERIFY(form->frameGeometry().width() * twipsPerPixelX(form.get()) < 6612 + 30);
         QVERIFY(form->surface->worldRight() > form->surface->worldLeft());
+    }
+
+    // The window manager is told the smallest inner size: the minimum outer
+    // size less the frame, so that no resize can go below it (also run
+    // under a window manager, whose frame differs).
+    void normalWindowHintsItsMinimumSize() {
+        auto form = openForm(false);
+        QVERIFY(form);
+        QTRY_VERIFY(!(form->frameGeometry().size() - form->size()).isNull());
+        const QSize frame = form->frameGeometry().size() - form->size();
+        const QSize outer(int(std::ceil(6612 / twipsPerPixelX(form.get()) - 1e-6)),
+                          int(std::ceil(5400 / twipsPerPixelY(form.get()) - 1e-6)));
+        QTRY_COMPARE(form->minimumSize(), outer - frame);
+        form->resize(100, 80);
+        QCOMPARE(form->size(), outer - frame);
+        QTRY_COMPARE(form->frameGeometry().size(), outer);
+        QCOMPARE(form->surface->geometry(), form->rect());
+        QCOMPARE(form->Picture1->geometry().right(), form->width() - 1);
     }
 
     void minimisingChangesNothingAndRestoringClears() {

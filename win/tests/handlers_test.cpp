@@ -22,6 +22,24 @@ void clickPart(QScrollBar* bar, QStyle::SubControl part, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, part).center());
 }
 
+// Where the help window's frame belongs: its outer place and size.
+QRect helpFrame(const QWidget* w) {
+    return QRect(pixelsX(w, 60), pixelsY(w, 345), pixelsX(w, 9480), pixelsY(w, 6750));
+}
+
+// The inner sizes a help window has had from its show on.
+class HelpSizes : public QObject {
+public:
+    QList<QSize> sizes;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* help = qobject_cast<FormHlp*>(watched);
+        if (help == nullptr) return false;
+        if (event->type() == QEvent::Show) sizes << help->size();
+        if (event->type() == QEvent::Resize && !sizes.isEmpty()) sizes << help->size();
+        return false;
+    }
+};
+
 QList<FormHlp*> helpWindows() {
     QList<FormHlp*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -243,8 +261,7 @@ private slots:
         QTRY_COMPARE(helpWindows().size(), 1);
         QPointer<FormHlp> help = helpWindows().first();
         QCOMPARE(help->windowTitle(), QStringLiteral("ZeltravHelp"));
-        QCOMPARE(help->geometry(),
-                 QRect(pixelsX(help, 60), pixelsY(help, 345), pixelsX(help, 9480), pixelsY(help, 6750)));
+        QTRY_COMPARE(help->frameGeometry(), helpFrame(help));
         QPlainTextEdit* box = help->Text1;
         QCOMPARE(box->toPlainText().split(QLatin1Char('\n')), helpLines);
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -269,19 +286,34 @@ private slots:
         help->resize(300, 200);
         QTRY_COMPARE(box->geometry(), help->rect());
 
-        // Closed and opened again: a new window at the design place.
+        // Closed and opened again: a new window, its frame at its place.
         help->close();
         QTRY_COMPARE(helpWindows().size(), 0);
         QTest::mouseClick(form->Command2, Qt::LeftButton);
         QTRY_COMPARE(helpWindows().size(), 1);
-        QCOMPARE(helpWindows().first()->geometry(), QRect(pixelsX(form.get(), 60), pixelsY(form.get(), 345),
-                                                         pixelsX(form.get(), 9480), pixelsY(form.get(), 6750)));
+        QTRY_COMPARE(helpWindows().first()->frameGeometry(), helpFrame(form.get()));
         QVERIFY(form->isVisible());
     }
 
     // "&End", clicked or by Alt+E, or the window closed, inside a running
     // cycle with the help window open: the program ends with exit code 0 and
     // nothing runs after.
+    // The frame is in place from the first show on: the window is sized for
+    // its frame before it appears, and keeps that size (also run under a
+    // window manager, where the frame is not known until asked for).
+    void helpFrameInPlaceWithoutAJump() {
+        HelpSizes seen;
+        qApp->installEventFilter(&seen);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTRY_COMPARE(helpWindows().size(), 1);
+        FormHlp* help = helpWindows().first();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTRY_COMPARE(help->frameGeometry(), helpFrame(help));
+        qApp->removeEventFilter(&seen);
+        const QList<QSize> once(seen.sizes.size(), help->size());
+        QCOMPARE(seen.sizes, once);
+    }
+
     void endEndsTheRunningProgram_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("click") << "click";
