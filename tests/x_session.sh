@@ -36,17 +36,24 @@ start_xvfb() {
     export DISPLAY=":$(cat "$work/display")"
 }
 
-# start_wm [COMMAND PREFIX...]: openbox, returned once it manages the screen.
+# start_wm [COMMAND PREFIX...]: openbox, returned once it has started up and
+# runs its start-up command (its root window property comes earlier, before
+# it maps anything).
 start_wm() {
-    "$@" openbox >"$work/openbox.out" 2>&1 &
+    rm -f "$work/openbox.ready"
+    "$@" openbox --startup "touch $work/openbox.ready" >"$work/openbox.out" 2>&1 &
     pids+=($!)
-    for _ in $(seq 400); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.05; done
-    fail "openbox did not start within 20 s"
+    for _ in $(seq 600); do [ -e "$work/openbox.ready" ] && return 0; sleep 0.05; done
+    fail "openbox did not start within 30 s"
 }
 
-# Xvfb now and then resets a connection made right after another one closed:
-# X clients of the tests try again.
-xdo() { for _ in 1 2 3 4 5; do xdotool "$@" && return 0; sleep 0.05; done; return 1; }
+# xdo ARGS...: xdotool, tried again when it fails (Xvfb now and then resets a
+# connection made right after another one closed); each try has 10 s, as
+# --sync waits for its window without a limit.
+xdo() {
+    for _ in 1 2 3 4 5; do timeout 10 xdotool "$@" && return 0; sleep 0.05; done
+    fail "xdotool $* failed 5 times"
+}
 
 # await FILE PATTERN [SECONDS]: until FILE has a line matching PATTERN.
 await() {

@@ -11,6 +11,18 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# ended PID WHAT: waits up to 10 s for the runner to end and sets `rc` to its
+# exit code; one still running is killed and fails the test.
+ended() {
+    for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$1" 2>/dev/null; then
+        kill -KILL "$1"
+        fail "$2: still running 10 s after the signal"
+    fi
+    rc=0
+    wait "$1" || rc=$?
+}
+
 # expect NAME SCRIPT EXIT STDOUT STDERR: runs SCRIPT from standard input ("-").
 expect() {
     local out err rc
@@ -91,10 +103,7 @@ for signal in TERM INT HUP; do
         sleep 0.001
     done
     [ "$caught" = 1 ] || { kill -KILL "$pid"; fail "SIG$signal: never saw a shot being written"; }
-    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "SIG$signal: still running 10 s after the signal"; }
-    wait "$pid"
-    rc=$?
+    ended "$pid" "SIG$signal during a shot"
     [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: exit code $rc"
     left=$(cd "$work/sig" && ls -A | grep -vx s.png | tr '\n' ' ')
     [ -z "$left" ] || fail "SIG$signal left $left"
@@ -131,13 +140,14 @@ left=$(cd "$work/rec" && ls -A | sort | tr '\n' ' ')
 printf '%brecord %s 100000000\n' "$start" "$work/rec/long.gif" >"$work/rec.script"
 env --default-signal=INT "$runner" "$work/rec.script" >/dev/null 2>&1 &
 pid=$!
+begun=0
 for _ in $(seq 5000); do  # until the recording has begun
-    [ -n "$(cd "$work/rec" && ls -A | grep -v '^a\.')" ] && break
+    [ -n "$(cd "$work/rec" && ls -A | grep -v '^a\.')" ] && { begun=1; break; }
     sleep 0.001
 done
+[ "$begun" = 1 ] || fail "a recording of 10^8 frames had not begun after 5000 looks"
 kill -TERM "$pid"
-wait "$pid"
-rc=$?
+ended "$pid" "SIGTERM during a recording"
 [ "$rc" = 143 ] || fail "SIGTERM during a recording: exit code $rc"
 left=$(cd "$work/rec" && ls -A | sort | tr '\n' ' ')
 [ "$left" = "a.gif a.png " ] || fail "SIGTERM during a recording left $left"

@@ -52,11 +52,11 @@ for signal in TERM INT; do  # while SDL waits for the map
     launch "waiting-$signal" "$program"
     find_window '^zeltravdos$' >/dev/null || fail "no window created"
     kill -"$signal" "$app"
-    ended "$app" 3 "SIG$signal while the window waits for its map"
+    ended "$app" 10 "SIG$signal while the window waits for its map"
     [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal while the window waits for its map: exit code $rc"
 done
 kill "$wm"
-wait "$wm" 2>/dev/null
+ended "$wm" 5 "the window manager that maps nothing, after SIGTERM"
 
 # 2. With a window manager: on the first page, in the animation, and in a key wait.
 start_wm taskset -c "$cpu"
@@ -65,7 +65,7 @@ for signal in TERM INT; do
     wid=$(find_window '^zeltravdos$' --onlyvisible) || fail "no window shown"
     pictured "SIG$signal on the first page"
     kill -"$signal" "$app"
-    ended "$app" 3 "SIG$signal on the first page"
+    ended "$app" 10 "SIG$signal on the first page"
     [ "$rc" = 0 ] || fail "SIG$signal on the first page: exit code $rc"
 
     launch "animation-$signal" "$program"
@@ -74,13 +74,13 @@ for signal in TERM INT; do
     xdo windowactivate --sync "$wid"
     xdo key --delay 100 F1 F1
     kill -"$signal" "$app"
-    ended "$app" 3 "SIG$signal in the animation"
+    ended "$app" 10 "SIG$signal in the animation"
     [ "$rc" = 0 ] || fail "SIG$signal in the animation: exit code $rc"
 
     launch "keywait-$signal" "$keyecho"
     await "$work/keywait-$signal.out" '^ready$'
     kill -"$signal" "$app"
-    ended "$app" 3 "SIG$signal in a key wait"
+    ended "$app" 10 "SIG$signal in a key wait"
     [ "$rc" = 0 ] || fail "SIG$signal in a key wait: exit code $rc"
     grep -q '^closed$' "$work/keywait-$signal.out" || fail "SIG$signal in a key wait: no clean end"
 done

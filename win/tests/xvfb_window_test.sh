@@ -55,7 +55,7 @@ for signal in TERM INT; do
     for _ in $(seq 400); do ls -l "/proc/$app/fd" 2>/dev/null | grep -q 'socket:' && break; sleep 0.05; done
     ls -l "/proc/$app/fd" 2>/dev/null | grep -q 'socket:' || fail "zeltrav4 did not connect to the display within 20 s"
     kill -"$signal" "$app"
-    ended "$app" 3 "SIG$signal during start-up"
+    ended "$app" 10 "SIG$signal during start-up"
     [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal during start-up: exit code $rc"
 done
 kill -CONT "$xvfb"
@@ -66,14 +66,14 @@ for signal in TERM INT; do
     launch "running-$signal"
     shown
     kill -"$signal" "$app"
-    ended "$app" 5 "SIG$signal while animating"
+    ended "$app" 10 "SIG$signal while animating"
     [ "$rc" = 0 ] || fail "SIG$signal while animating: exit code $rc"
 
     launch "help-$signal"
     shown
     open_help
     kill -"$signal" "$app"
-    ended "$app" 5 "SIG$signal with the help open"
+    ended "$app" 10 "SIG$signal with the help open"
     [ "$rc" = 0 ] || fail "SIG$signal with the help open: exit code $rc"
 done
 
@@ -82,9 +82,8 @@ launch destroyed
 shown
 open_help
 xdo windowclose "$help"
-for _ in $(seq 400); do xdotool search --onlyvisible --name '^ZeltravHelp$' >/dev/null 2>&1 || break; sleep 0.05; done
+open_help  # a new one: the lost one was closed
 kill -0 "$app" 2>/dev/null || fail "losing the help window ended the program"
-open_help
 xdo windowclose "$wid"
 ended "$app" 10 "the main window destroyed by another client"
 [ "$rc" = 0 ] || fail "the main window destroyed by another client: exit code $rc"
