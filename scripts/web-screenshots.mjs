@@ -18,7 +18,7 @@ const { chromium } = createRequire(path.join(buildWeb, "node", "node_modules", "
 
 const server = await serve(path.join(buildWeb, "page"));
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
+const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox", "--disable-dev-shm-usage"] });
 
 async function picture(name, options, useButtons) {
   const context = await browser.newContext(options);

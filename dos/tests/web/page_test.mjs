@@ -270,7 +270,8 @@ async function runStates(browser, url, shotDir, headlessOutcome) {
         `page ${beeps}, headless ${headlessOutcome.beeps}`);
   const beepMs = await hook(page, "beepMs");
   console.log(`beeps held the program ${beepMs.map((ms) => ms.toFixed(0) + " ms").join(", ")} (the tone: 83 ms)`);
-  check("the beep has its AudioContext from the first key", await page.evaluate(() => zeltravPage.audio instanceof AudioContext));
+  const audioState = await page.evaluate(() => zeltravPage.audio instanceof AudioContext && zeltravPage.audio.state);
+  check("the beep's AudioContext, made at the first key, runs", audioState === "running", String(audioState));
   check("Esc ends the program, as in the headless run", headlessOutcome.ended);
   const endText = await page.locator("#end-text").textContent();
   check("the end line says the program ended", endText === "zeltravdos is beëindigd.", endText);
@@ -393,7 +394,7 @@ async function main() {
 
   const server = await serve(pageDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });
+  const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox", "--disable-dev-shm-usage"] });
   try {
     const cycleSeconds = await runStates(browser, url, shotDir, outcome);
     console.log(`cycle time ${cycleSeconds.toFixed(2)} s (2000 frames paced in the page)`);
