@@ -322,11 +322,14 @@ private slots:
         form->HScroll4->setObjectName(QStringLiteral("mod y"));
         QVERIFY(disconnect(&form->Timer1, &QTimer::timeout, form.get(), &Form2::Timer1_Timer));
         connect(&form->Timer1, &QTimer::timeout, form.get(), [this] { tick(); });
-        // A timer is never delivered inside its own slot; a second one on the
-        // same slot falls due inside the cycles.
-        QTimer second;
-        second.setInterval(1);
-        connect(&second, &QTimer::timeout, form.get(), [this] { tick(); });
+        // A timer is never delivered inside its own slot, and the program stops
+        // its own while a cycle runs: two more on the same slot fall due inside
+        // each other's cycles.
+        QTimer second, third;
+        for (QTimer* t : {&second, &third}) {
+            t->setInterval(1);
+            connect(t, &QTimer::timeout, form.get(), [this] { tick(); });
+        }
         form->stepObserver = [this] { everyStep(); };
         form->installEventFilter(&counter);
         // A mnemonic presses its box and lets go of it 100 ms later, outside the event.
@@ -357,11 +360,13 @@ private slots:
         clock.start();
         driver.start();
         second.start();
+        third.start();
         done.start();
         limit.start(stormLimitMs);
         loop.exec();
         driver.stop();
         second.stop();
+        third.stop();
         form->Timer1.stop();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(eventsDone, stormEvents);
