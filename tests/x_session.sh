@@ -38,12 +38,20 @@ start_xvfb() {
 
 # start_wm [COMMAND PREFIX...]: openbox, returned once it has started up and
 # runs its start-up command (its root window property comes earlier, before
-# it maps anything).
+# it maps anything). An openbox whose connection the server reset at once
+# ("Failed to open the display") is started again.
 start_wm() {
+    local wm=
     rm -f "$work/openbox.ready"
-    "$@" openbox --startup "touch $work/openbox.ready" >"$work/openbox.out" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 600); do [ -e "$work/openbox.ready" ] && return 0; sleep 0.05; done
+    for _ in $(seq 600); do
+        if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+            "$@" openbox --startup "touch $work/openbox.ready" >>"$work/openbox.out" 2>&1 &
+            wm=$!
+            pids+=($wm)
+        fi
+        [ -e "$work/openbox.ready" ] && return 0
+        sleep 0.05
+    done
     fail "openbox did not start within 30 s"
 }
 
