@@ -74,8 +74,9 @@ qt)
     app=$!
     pids+=($app)
     shown panel_shown
-    xdo key alt+e  # the End button's mnemonic
-    ended "$app" 10 "after Alt+E"
+    # The End button's mnemonic; a key that comes before weston has given the
+    # program the keyboard goes nowhere, so it is pressed until the program ends.
+    press_until_ended "$app" alt+e "after Alt+E"
     cleanly
     ;;
 *) fail "unknown mode $mode" ;;

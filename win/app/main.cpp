@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zeltrav.zeltrav4"));
     QApplication::setStyle(QStringLiteral("Fusion"));  // the same controls on every desktop
     zeltrav4::Form2 form;
-    // From here a signal, or a window destroyed by another client, ends the
-    // program as closing the window does.
+    // From here a signal ends the program as closing the window does, and a
+    // window that another client destroys is closed as if closed by the user.
     const zeltrav4::StopSignals stopSignals([&form] { form.close(); });
     zeltrav4::WindowLossFilter windowLoss;
     app.installNativeEventFilter(&windowLoss);
