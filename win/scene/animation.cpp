@@ -63,6 +63,7 @@ void Form2::runCycle() {
         traceColour = paletteColour(0);
     }
     runTimeLoop();
+    emit cycleEnded();
 }
 
 void Form2::runTimeLoop() {
@@ -93,6 +94,7 @@ void Form2::runTimeLoop() {
         s.setPixel(centreU, centreV, brightWhite);
         ++stepsDrawn;
         if (stepObserver) stepObserver();
+        emit stepDrawn();
 
         pacer_.pace(stepPeriod);
         if (ended_) return;

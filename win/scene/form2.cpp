@@ -18,6 +18,7 @@
 
 #include "colours.h"
 #include "form_hlp.h"
+#include "picture_export.h"
 #include "scroll_bar.h"
 #include "twips.h"
 
@@ -109,6 +110,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     setPalette(p);
     setAutoFillBackground(true);
     createControls();
+    pictures = new PictureExport(this);
     // The restored size; the window system chooses the place.
     resize(pixelsX(this, 6660), pixelsY(this, 5010));
     Form_Load();

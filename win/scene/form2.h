@@ -24,6 +24,7 @@ class QScrollBar;
 namespace zeltrav4 {
 
 class FormHlp;
+class PictureExport;
 
 // The main window: the light-clock scene on its drawing surface, the control
 // panel docked on the right, the shared state of the scene as public members
@@ -129,6 +130,13 @@ public:
     QLabel *x_as = nullptr, *x_mov_as = nullptr, *t_as = nullptr, *t_mov_as = nullptr, *y_as = nullptr;
     QTimer Timer1;
     QPointer<FormHlp> help;
+    PictureExport* pictures = nullptr;  // the surface's context menu
+
+signals:
+    // After every step is drawn, after stepObserver; at the end of every
+    // cycle, whole or cut short (redrawPending or ended() then tell).
+    void stepDrawn();
+    void cycleEnded();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

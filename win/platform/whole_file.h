@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+namespace zeltrav4 {
+
+// A file that appears under its name whole or not at all: written beside
+// it and renamed onto it by commit(), or dropped. An existing target must
+// be a regular file (after links). A false result leaves the reason in error().
+class WholeFile {
+public:
+    explicit WholeFile(const QString& path) : file_(path) {}
+
+    bool open();
+    QIODevice* device() { return &file_; }
+    bool commit();
+    QString error() const { return error_; }
+
+private:
+    QSaveFile file_;
+    QString error_;
+};
+
+}  // namespace zeltrav4

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include "picture_export.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSet>
+#include <QStandardPaths>
+
+#include "colours.h"
+#include "form2.h"
+
+namespace zeltrav4 {
+namespace {
+
+const QString saveTitle = QStringLiteral("Afbeelding opslaan");
+const QString recordTitle = QStringLiteral("Cyclus opnemen");
+
+// Centiseconds from the cycle's start to the start of its step `step` (from 0), rounded.
+long centisecondsAt(long step) {
+    const long ms = step * long(Form2::defaultStepPeriod.count()) / 1000;
+    return (ms + 5) / 10;
+}
+
+QString picturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+// The palette, then whatever else the first picture shows.
+QList<QRgb> coloursOf(const QImage& picture) {
+    QList<QRgb> colours;
+    QSet<QRgb> seen;
+    auto take = [&](QRgb c) {
+        c |= 0xFF000000u;
+        if (!seen.contains(c)) {
+            seen.insert(c);
+            colours.append(c);
+        }
+    };
+    for (int i = 0; i < 16; ++i) take(paletteColour(i));
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        QRgb last = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (line[x] != last) take(line[x]);
+            last = line[x];
+        }
+    }
+    return colours;
+}
+
+}  // namespace
+
+PictureExport::PictureExport(Form2* form) : QObject(form), form_(form) {
+    saveAction = new QAction(QStringLiteral("Afbeelding opslaan…"), this);
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    recordAction = new QAction(QStringLiteral("Cyclus opnemen…"), this);
+    recordAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    form->surface->addAction(saveAction);
+    form->surface->addAction(recordAction);
+    form->surface->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(saveAction, &QAction::triggered, this, &PictureExport::savePicture);
+    connect(recordAction, &QAction::triggered, this, &PictureExport::recordCycle);
+    connect(form, &Form2::stepDrawn, this, &PictureExport::onStep);
+    connect(form, &Form2::cycleEnded, this, &PictureExport::onCycleEnded);
+
+    chooseFile = [this](const QString& title, const QString& proposed, const QString& filter) {
+        return QFileDialog::getSaveFileName(form_, title, QDir(picturesFolder()).filePath(proposed), filter);
+    };
+    showError = [this](const QString& title, const QString& message) { QMessageBox::warning(form_, title, message); };
+}
+
+PictureExport::~PictureExport() { delete progress_.data(); }
+
+QString PictureExport::proposedName(const QString& extension) const {
+    QString name = QStringLiteral("zeltrav-vc%1").arg(form_->beta, 0, 'f', 2);
+    if (!form_->view3D) name += QStringLiteral("-xy");
+    if (form_->viewFromMoving) name += QStringLiteral("-bew");
+    if (form_->showLorentz) name += QStringLiteral("-lorentz");
+    if (form_->tracing) name += QStringLiteral("-tracing");
+    return name + extension;
+}
+
+void PictureExport::savePicture() {
+    const QImage picture = form_->surface->image();
+    const QString path = chooseFile(saveTitle, proposedName(QStringLiteral(".png")), QStringLiteral("PNG-afbeelding (*.png)"));
+    if (path.isEmpty()) return;
+    WholeFile file(path);
+    QImageWriter writer(file.device(), "png");
+    QString reason;
+    if (!file.open()) {
+        reason = file.error();
+    } else if (!writer.write(picture)) {
+        reason = writer.device()->errorString().isEmpty() ? writer.errorString() : writer.device()->errorString();
+    } else if (!file.commit()) {
+        reason = file.error();
+    }
+    if (!reason.isEmpty()) {
+        showError(saveTitle, QStringLiteral("%1 is niet opgeslagen: %2.").arg(QDir::toNativeSeparators(path), reason));
+    }
+}
+
+void PictureExport::recordCycle() {
+    if (recording()) return;
+    const QString path = chooseFile(recordTitle, proposedName(QStringLiteral(".gif")), QStringLiteral("GIF-animatie (*.gif)"));
+    if (path.isEmpty()) return;
+    auto file = std::make_unique<WholeFile>(path);
+    if (!file->open()) {
+        showError(recordTitle, QStringLiteral("%1 is niet opgeslagen: %2.").arg(QDir::toNativeSeparators(path), file->error()));
+        return;
+    }
+    path_ = path;
+    file_ = std::move(file);
+    state_ = State::waiting;
+    recordAction->setEnabled(false);
+    // Not modal: the window goes on as before; its progress does not wait for events.
+    progress_ = new QProgressDialog(QStringLiteral("Cyclus opnemen…"), QStringLiteral("Annuleren"), 0,
+                                    int(2 * form_->slowLite), form_);
+    progress_->setWindowTitle(recordTitle);
+    progress_->setWindowModality(Qt::NonModal);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progress_->setMinimumDuration(0);
+    progress_->setValue(0);
+    connect(progress_, &QProgressDialog::canceled, this, [this] { end(false); });
+    progress_->show();
+}
+
+void PictureExport::onStep() {
+    if (state_ == State::idle) return;
+    if (state_ == State::waiting) {
+        if (form_->stepsDrawn != 1) return;  // the next cycle's first step
+        const QImage first = form_->surface->image();
+        gif_ = std::make_unique<GifWriter>();
+        if (!gif_->begin(file_->device(), first.size(), coloursOf(first))) return fail(gif_->error());
+        state_ = State::recording;
+    }
+    steps_ = form_->stepsDrawn;
+    if (progress_) {
+        if (steps_ > progress_->maximum()) progress_->setMaximum(int(steps_));
+        progress_->setValue(int(steps_));
+    }
+    const long step = steps_ - 1;
+    if (step % stepsPerPicture != 0) return;
+    const long at = centisecondsAt(step);
+    if (newer_ && at - newer_->centiseconds < shortestDelay) return;
+    if (older_ && !write(*older_, newer_->centiseconds)) return;
+    older_ = std::move(newer_);
+    newer_ = Picture{form_->surface->image(), at};
+}
+
+bool PictureExport::write(const Picture& p, long until) {
+    if (gif_->add(p.image, int(std::min(until - p.centiseconds, 65535L)))) return true;
+    fail(gif_->error());
+    return false;
+}
+
+void PictureExport::onCycleEnded() {
+    if (state_ != State::recording) return;
+    if (form_->ended()) return end(false);
+    if (form_->redrawPending) {
+        showError(recordTitle, QStringLiteral("De cyclus werd onderbroken; er is niets opgeslagen."));
+        return end(false);
+    }
+    // The last stretch: at least shortestDelay, else the picture before it lasts to the end.
+    const long total = centisecondsAt(steps_);
+    if (older_ && total - newer_->centiseconds < shortestDelay) {
+        if (!write(*older_, total)) return;
+    } else {
+        if (older_ && !write(*older_, newer_->centiseconds)) return;
+        if (!write(*newer_, total)) return;
+    }
+    if (!gif_->finish()) return fail(gif_->error());
+    if (!file_->commit()) return fail(file_->error());
+    end(true);
+}
+
+void PictureExport::fail(const QString& reason) {
+    const QString path = path_;
+    end(false);
+    showError(recordTitle, QStringLiteral("%1 is niet opgeslagen: %2.").arg(QDir::toNativeSeparators(path), reason));
+}
+
+void PictureExport::end(bool saved) {
+    if (state_ == State::idle) return;
+    state_ = State::idle;
+    gif_.reset();
+    file_.reset();  // uncommitted: nothing appears
+    older_.reset();
+    newer_.reset();
+    steps_ = 0;
+    if (progress_) progress_->deleteLater();
+    progress_ = nullptr;
+    recordAction->setEnabled(true);
+    emit recordingDone(saved);
+}
+
+}  // namespace zeltrav4

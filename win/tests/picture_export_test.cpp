@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The surface's context menu: the PNG is the surface's image, a recorded
+// cycle decoded back with giflib shows the surface at the steps its delays
+// say, and failures leave nothing under the chosen name.
+#include <gif_lib.h>
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "form_fixture.h"
+#include "picture_export.h"
+
+using namespace zeltrav4;
+using namespace zeltrav4::test;
+
+namespace {
+
+struct GifCloser {
+    void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+using Gif = std::unique_ptr<GifFileType, GifCloser>;
+
+Gif slurp(const QString& path) {
+    int error = 0;
+    Gif gif(DGifOpenFileName(QFile::encodeName(path).constData(), &error));
+    if (gif && DGifSlurp(gif.get()) != GIF_OK) gif.reset();
+    return gif;
+}
+
+QStringList entries(const QTemporaryDir& dir) {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class PictureExportTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Form2> form;
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList errors;
+    QString offered;  // the name the dialog proposed
+
+    PictureExport& pictures() { return *form->pictures; }
+    // The save dialog answers `answer`.
+    void answer(const QString& path) {
+        pictures().chooseFile = [this, path](const QString&, const QString& proposed, const QString&) {
+            offered = proposed;
+            return path;
+        };
+    }
+    QString file(const QString& name) const { return QDir(dir->path()).filePath(name); }
+
+private slots:
+    void initTestCase() { useProgramStyle(); }
+    void init() {
+        form = openForm(true);
+        QVERIFY(form);
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        errors.clear();
+        offered.clear();
+        form->pictures->showError = [this](const QString& title, const QString& message) { errors << title + ": " + message; };
+    }
+    void cleanup() {
+        form.reset();
+        dir.reset();
+    }
+
+    void menuOnTheSurface() {
+        const QList<QAction*> actions = form->surface->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("Afbeelding opslaan…"));
+        QCOMPARE(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Cyclus opnemen…"));
+        QCOMPARE(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(form->surface->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+
+    void proposedNameCarriesTheSettings_data() {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start") << 0 << false << "zeltrav-vc0.00.png";
+        QTest::newRow("v/c 0.6") << 12 << false << "zeltrav-vc0.60.png";
+        QTest::newRow("every setting") << -18 << true << "zeltrav-vc-0.90-xy-bew-lorentz-tracing.png";
+    }
+    void proposedNameCarriesTheSettings() {
+        QFETCH(int, speed);
+        QFETCH(bool, changed);
+        QFETCH(QString, name);
+        form->HScroll1->setValue(speed);
+        if (changed) {
+            form->Option4->setChecked(true);
+            form->Option2->setChecked(true);
+            form->Check3->setChecked(true);
+            form->Check4->setChecked(true);
+        }
+        answer(QString());
+        pictures().saveAction->trigger();
+        QCOMPARE(offered, name);
+    }
+
+    void savedPngIsTheSurfacesImage() {
+        form->HScroll1->setValue(12);
+        form->Check3->setChecked(true);
+        form->stepObserver = [&] {
+            if (form->stepsDrawn != 700) return;
+            answer(file("now.png"));
+            pictures().saveAction->trigger();
+            const QImage saved(file("now.png"));
+            QCOMPARE(saved.size(), form->surface->image().size());
+            QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->surface->image().convertToFormat(QImage::Format_RGB32));
+        };
+        form->Timer1_Timer();
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(entries(*dir), QStringList{"now.png"});
+    }
+
+    // A recorded cycle against the surface of the cycle after it, which draws
+    // the same pictures; the animation itself runs as without a recording.
+    void recordedCycleShowsTheSurfaceAtEachPicture_data() {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<bool>("spaceView");
+        QTest::newRow("start settings") << 0 << false;
+        QTest::newRow("v/c 0.6 space view") << 12 << true;
+    }
+    void recordedCycleShowsTheSurfaceAtEachPicture() {
+        QFETCH(int, speed);
+        QFETCH(bool, spaceView);
+        form->HScroll1->setValue(speed);
+        if (spaceView) form->Option4->setChecked(true);
+        form->Timer1_Timer();  // the settings' first cycle, unrecorded
+        const long steps = form->stepsDrawn;
+        const QImage unrecordedEnd = form->surface->image();
+
+        answer(file("cycle.gif"));
+        pictures().recordAction->trigger();
+        QVERIFY(pictures().progress() && pictures().progress()->isVisible());
+        int progressSeen = -1;  // the observer runs before the step is recorded
+        form->stepObserver = [&] {
+            if (form->stepsDrawn == 1001) progressSeen = pictures().progress()->value();
+        };
+        QSignalSpy done(&pictures(), &PictureExport::recordingDone);
+        form->Timer1_Timer();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done[0][0].toBool(), true);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(progressSeen, 1000);
+        QVERIFY(!pictures().progress());
+        QCOMPARE(form->stepsDrawn, steps);
+        QCOMPARE(form->surface->image(), unrecordedEnd);
+        QCOMPARE(entries(*dir), QStringList{"cycle.gif"});
+
+        const Gif gif = slurp(file("cycle.gif"));
+        QVERIFY(gif);
+        const QSize size = form->surface->image().size();
+        QCOMPARE(QSize(gif->SWidth, gif->SHeight), size);
+        QVERIFY(gif->SColorMap);
+        QVERIFY(gif->ImageCount > 1);
+        const GifImageDesc& whole = gif->SavedImages[0].ImageDesc;
+        QCOMPARE(QRect(whole.Left, whole.Top, whole.Width, whole.Height), QRect(QPoint(0, 0), size));
+
+        // Each picture's step from the delays before it: 2 ms a step, rounded to centiseconds.
+        std::vector<long> pictureSteps;
+        long elapsed = 0;
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            GraphicsControlBlock control{};
+            QCOMPARE(DGifSavedExtensionToGCB(gif.get(), i, &control), GIF_OK);
+            QCOMPARE(control.DisposalMode, DISPOSE_DO_NOT);
+            QVERIFY2(control.DelayTime >= 2, qPrintable(QString("picture %1").arg(i)));
+            long step = 0;
+            while ((2 * step + 5) / 10 < elapsed) step += PictureExport::stepsPerPicture;
+            QCOMPARE((2 * step + 5) / 10, elapsed);
+            pictureSteps.push_back(step + 1);
+            elapsed += control.DelayTime;
+        }
+        QCOMPARE(elapsed, (2 * steps + 5) / 10);  // 4 s for the default cycle
+
+        QImage shown(size, QImage::Format_RGB32);
+        int next = 0, wrong = 0;
+        form->stepObserver = [&] {
+            if (next == gif->ImageCount || form->stepsDrawn != pictureSteps[std::size_t(next)]) return;
+            const SavedImage& picture = gif->SavedImages[next];
+            GraphicsControlBlock control{};
+            DGifSavedExtensionToGCB(gif.get(), next, &control);
+            const ColorMapObject* map = gif->SColorMap;
+            const GifImageDesc& d = picture.ImageDesc;
+            for (int y = 0; y < d.Height; ++y)
+                for (int x = 0; x < d.Width; ++x) {
+                    const int index = picture.RasterBits[y * d.Width + x];
+                    if (index == control.TransparentColor) continue;
+                    const GifColorType c = map->Colors[index];
+                    shown.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
+                }
+            const QImage surface = form->surface->image();
+            for (int y = 0; y < size.height() && wrong < 5; ++y)
+                for (int x = 0; x < size.width() && wrong < 5; ++x)
+                    if (shown.pixel(x, y) != surface.pixel(x, y)) {
+                        ++wrong;
+                        qWarning("picture %d (step %ld) at %d,%d: %08x, the surface %08x", next, form->stepsDrawn, x, y,
+                                 shown.pixel(x, y), surface.pixel(x, y));
+                    }
+            ++next;
+        };
+        form->Timer1_Timer();
+        QCOMPARE(wrong, 0);
+        QCOMPARE(next, gif->ImageCount);
+    }
+
+    // Cancelled in the progress dialog or cut short by a new setting: no
+    // file; the animation goes on.
+    void aRecordingNotFinishedLeavesNothing_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("cancelled") << true << QString();
+        QTest::newRow("cut short") << false
+                                   << QStringLiteral("Cyclus opnemen: De cyclus werd onderbroken; er is niets opgeslagen.");
+    }
+    void aRecordingNotFinishedLeavesNothing() {
+        QFETCH(bool, cancel);
+        QFETCH(QString, error);
+        answer(file("cycle.gif"));
+        pictures().recordAction->trigger();
+        QSignalSpy done(&pictures(), &PictureExport::recordingDone);
+        form->stepObserver = [&] {
+            if (form->stepsDrawn != 500) return;
+            if (cancel) {
+                QPushButton* button = pictures().progress()->findChild<QPushButton*>();
+                QVERIFY(button);
+                QCOMPARE(button->text(), QStringLiteral("Annuleren"));
+                button->click();
+            } else {
+                form->HScroll1->setValue(4);
+            }
+        };
+        form->Timer1_Timer();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done[0][0].toBool(), false);
+        QCOMPARE(form->stepsDrawn, cancel ? 2000L : 500L);
+        QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QVERIFY(entries(*dir).isEmpty());
+        QVERIFY(pictures().recordAction->isEnabled());
+    }
+
+    // Failures: a message, and nothing under the name (nor beside it).
+    void failuresLeaveNoFile_data() {
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");  // empty: no message
+        for (const bool record : {false, true}) {
+            const char* what = record ? "record: " : "save: ";
+            QTest::newRow(QByteArray(what).append("missing folder").constData()) << record << "no/such/x" << "No such file or directory";
+            QTest::newRow(QByteArray(what).append("a folder").constData()) << record << "folder" << "het is geen gewoon bestand";
+            QTest::newRow(QByteArray(what).append("a fifo").constData()) << record << "fifo" << "het is geen gewoon bestand";
+            QTest::newRow(QByteArray(what).append("dialog cancelled").constData()) << record << "" << "";
+        }
+    }
+    void failuresLeaveNoFile() {
+        QFETCH(bool, record);
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(dir->path()).mkdir("folder"));
+        QCOMPARE(mkfifo(QFile::encodeName(file("fifo")).constData(), 0600), 0);
+        const QString path = target.isEmpty() ? QString() : file(target);
+        answer(path);
+        (record ? pictures().recordAction : pictures().saveAction)->trigger();
+        QVERIFY(!pictures().recording());
+        const QString title = record ? "Cyclus opnemen" : "Afbeelding opslaan";
+        QCOMPARE(errors, reason.isEmpty() ? QStringList()
+                                          : QStringList{title + ": " + path + " is niet opgeslagen: " + reason + "."});
+        QStringList left = entries(*dir);
+        left.sort();
+        QCOMPARE(left, (QStringList{"fifo", "folder"}));
+        QVERIFY(QDir(file("folder")).isEmpty());
+        QVERIFY(QFileInfo(file("fifo")).isFile() == false);
+    }
+};
+
+QTEST_MAIN(PictureExportTest)
+#include "picture_export_test.moc"
