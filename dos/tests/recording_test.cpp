@@ -203,17 +203,19 @@ TEST(RecordingErrors, NothingIsLeftBehind) {
         int line;
         std::string message;
     } cases[] = {
-        {"program ends", "key Esc\nrecord F 10\n", 6, "the program ended after 1 of 10 frames of the recording"},
-        {"program waits", "key s\nrecord F 10\n", 6, "the program waited for a key after 1 of 10 frames of the recording"},
+        {"program ends", "key Esc\nrecord D/F 10\n", 6, "the program ended after 1 of 10 frames of the recording"},
+        {"program waits", "key s\nrecord D/F 10\n", 6, "the program waited for a key after 1 of 10 frames of the recording"},
         {"missing folder", "record D/no/F 10\n", 5, "cannot write D/no/F: No such file or directory"},
         {"onto a folder", "record D 10\n", 5, "cannot write D: not a regular file"},
     };
     for (const auto& c : cases) {
         ScratchFolder folder;
-        auto expand = [&](std::string text) {
-            for (std::size_t at; (at = text.find('F')) != std::string::npos;) text.replace(at, 1, "a.gif");
-            for (std::size_t at; (at = text.find('D')) != std::string::npos;) text.replace(at, 1, folder.path().string());
-            return text;
+        // F: the file's name, D: the folder, in one pass (the folder's name may hold either letter).
+        auto expand = [&](const std::string& text) {
+            std::string out;
+            for (const char letter : text)
+                out += letter == 'F' ? std::string("a.gif") : letter == 'D' ? folder.path().string() : std::string(1, letter);
+            return out;
         };
         Runner runner(script(start + expand(c.lines)));
         try {
