@@ -311,7 +311,7 @@ async function checkScaling(browser, url, shotDir) {
       const inside = x >= left && y >= top && cx < 640 && cy < 480;
       const want = inside ? expected[cy * 640 + cx] : "0";
       const got = indexOfColour.get(shot.rgb(x, y)) ?? "?";
-      if (got !== want && !(y >= top + 960 && !inside)) {
+      if (got !== want) {
         if (bad++ === 0) first = `(${x}, ${y}) is ${got}, expected ${want}`;
       }
     }
