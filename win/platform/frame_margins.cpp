@@ -81,16 +81,19 @@ QMargins askTheWindowManager(xcb_connection_t* c, xcb_window_t window, qreal pix
 
 }  // namespace
 
-QMargins frameMarginsBeforeShow(QWidget* window) {
-    window->winId();
-    QWindow* handle = window->windowHandle();
-    if (handle == nullptr) return {};
+QMargins frameMarginsBeforeShow(const QWidget* window) {
+    // A stand-in of the same kind is asked, not the window itself: a window
+    // manager answers by framing the window as it is then, and may tell it
+    // of that geometry later, after the window has been given its own.
+    QWindow probe(window->screen());
+    probe.setFlags(window->windowFlags());
+    probe.create();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 != nullptr && x11->connection() != nullptr) {
-        return askTheWindowManager(x11->connection(), static_cast<xcb_window_t>(window->winId()),
-                                   handle->devicePixelRatio());
+        return askTheWindowManager(x11->connection(), static_cast<xcb_window_t>(probe.winId()),
+                                   probe.devicePixelRatio());
     }
-    return handle->frameMargins();
+    return probe.frameMargins();
 }
 
 }  // namespace zeltrav4

@@ -285,10 +285,7 @@ void Form2::showEvent(QShowEvent* event) {
 
 void Form2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        hintMinimumSize();
-        Form_Resize();
-    }
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
 }
 
 void Form2::Form_Resize() {
