@@ -206,6 +206,31 @@ private slots:
         }
     }
 
+    // A ticked box and a chosen option show their mark against the same
+    // control unticked: the state is seen, not only the caption.
+    void marksStandOut() {
+        const qreal ratio = form->devicePixelRatioF();
+        QStringList faint;
+        const auto check = [&](const char* name, QAbstractButton* on, QAbstractButton* off) {
+            on->setChecked(true);
+            const QImage with = shown(on);
+            // A box is unticked; an option is unchosen by choosing its partner.
+            if (off == nullptr) {
+                on->setChecked(false);
+            } else {
+                off->setChecked(true);
+            }
+            const QImage without = shown(on);
+            const int mark = standingOut(with, without, graphicContrast);
+            if (mark < int(4 * ratio * ratio)) faint << QStringLiteral("%1 (%2 pixels)").arg(name).arg(mark);
+        };
+        check("Check3", form->Check3, nullptr);
+        check("Check4", form->Check4, nullptr);
+        check("Option2", form->Option2, form->Option1);
+        check("Option4", form->Option4, form->Option3);
+        QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("marks that do not stand out: ") + faint.join(", ")));
+    }
+
     // The help text, blue on light yellow, stands out on any palette too.
     void helpTextStandsOut() {
         QTest::mouseClick(form->Command2, Qt::LeftButton);
