@@ -6,8 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "form2.h"
+#include "picture_export.h"
 
 namespace {
 
@@ -37,6 +40,36 @@ void Zeltrav4PacedCycle(benchmark::State& state) {
     state.counters["steps"] = double(form.stepsDrawn);
 }
 BENCHMARK(Zeltrav4PacedCycle)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// A recorded cycle: the same steps, paced or not, while each picture is
+// copied, compared and encoded. Against Zeltrav4Step and
+// Zeltrav4PacedCycle: the cost of recording, and a cycle that still lasts
+// 4.0 s on the screen.
+void Zeltrav4RecordedCycle(benchmark::State& state) {
+    zeltrav4::Form2 form;
+    form.Timer1.stop();
+    const bool paced = state.range(0) != 0;
+    if (!paced) form.stepPeriod = std::chrono::microseconds(0);
+    form.showMaximized();
+    QApplication::processEvents();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cycle.gif"));
+    form.pictures->chooseFile = [&](const QString&, const QString&, const QString&) { return path; };
+    bool failed = false;
+    form.pictures->showError = [&](const QString&, const QString&) { failed = true; };
+    long steps = 0;
+    for (auto _ : state) {
+        form.pictures->recordCycle();  // from the next cycle's first step
+        form.Timer1_Timer();
+        steps += form.stepsDrawn;
+    }
+    if (failed || !QFileInfo::exists(path)) state.SkipWithError("the recording was not saved");
+    state.SetItemsProcessed(steps);
+    state.counters["per_step"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["gif_bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(Zeltrav4RecordedCycle)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Zeltrav4RecordedCycle)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 }  // namespace
 

@@ -141,12 +141,13 @@ void PictureExport::onStep() {
         state_ = State::recording;
     }
     steps_ = form_->stepsDrawn;
+    const long step = steps_ - 1;
+    if (step % stepsPerPicture != 0) return;
+    // The bar moves at the pictures' pace: a repaint a step would cost more than the step.
     if (progress_) {
         if (steps_ > progress_->maximum()) progress_->setMaximum(int(steps_));
         progress_->setValue(int(steps_));
     }
-    const long step = steps_ - 1;
-    if (step % stepsPerPicture != 0) return;
     const long at = centisecondsAt(step);
     if (newer_ && at - newer_->centiseconds < shortestDelay) return;
     if (older_ && !write(*older_, newer_->centiseconds)) return;

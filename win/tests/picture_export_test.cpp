@@ -146,16 +146,16 @@ private slots:
         answer(file("cycle.gif"));
         pictures().recordAction->trigger();
         QVERIFY(pictures().progress() && pictures().progress()->isVisible());
-        int progressSeen = -1;  // the observer runs before the step is recorded
+        int progressSeen = -1;  // the bar moves every 8 steps; the observer runs before the step is recorded
         form->stepObserver = [&] {
-            if (form->stepsDrawn == 1001) progressSeen = pictures().progress()->value();
+            if (form->stepsDrawn == 1002) progressSeen = pictures().progress()->value();
         };
         QSignalSpy done(&pictures(), &PictureExport::recordingDone);
         form->Timer1_Timer();
         QCOMPARE(done.size(), 1);
         QCOMPARE(done[0][0].toBool(), true);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        QCOMPARE(progressSeen, 1000);
+        QCOMPARE(progressSeen, 1001);
         QVERIFY(!pictures().progress());
         QCOMPARE(form->stepsDrawn, steps);
         QCOMPARE(form->surface->image(), unrecordedEnd);
