@@ -8,8 +8,3 @@ start_xvfb
 
 # ticks PID: user and system CPU ticks of a process so far.
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# share T0 T1 SECONDS LABEL: prints the CPU share between two tick counts.
-share() {
-    awk -v a="$1" -v b="$2" -v hz="$(getconf CLK_TCK)" -v s="$3" -v label="$4" \
-        'BEGIN { printf "%s: %.1f %% of one core\n", label, (b - a) * 100 / hz / s }'
-}

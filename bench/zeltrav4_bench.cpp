@@ -8,18 +8,35 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPaintEvent>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+#include <vector>
 
+#include "drawing_surface.h"
+#include "figures.h"
 #include "form2.h"
 #include "picture_export.h"
 
 namespace {
 
-void Zeltrav4Step(benchmark::State& state) {
-    zeltrav4::Form2 form;
-    form.Timer1.stop();
-    form.stepPeriod = std::chrono::microseconds(0);
-    form.showMaximized();
+// The program's window maximised, its timer stopped: cycles are run by hand.
+// Unpaced, a step only lets pending events run.
+std::unique_ptr<zeltrav4::Form2> maximisedForm(bool paced) {
+    auto form = std::make_unique<zeltrav4::Form2>();
+    form->Timer1.stop();
+    if (!paced) form->stepPeriod = std::chrono::microseconds(0);
+    form->showMaximized();
     QApplication::processEvents();
+    return form;
+}
+
+void Zeltrav4Step(benchmark::State& state) {
+    const auto owned = maximisedForm(false);
+    zeltrav4::Form2& form = *owned;
     long steps = 0;
     for (auto _ : state) {
         form.Timer1_Timer();  // one cycle: 2000 steps at the start settings
@@ -32,10 +49,8 @@ BENCHMARK(Zeltrav4Step)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The default cycle with its step period: 2000 steps in 4.0 s of wall time.
 void Zeltrav4PacedCycle(benchmark::State& state) {
-    zeltrav4::Form2 form;
-    form.Timer1.stop();
-    form.showMaximized();
-    QApplication::processEvents();
+    const auto owned = maximisedForm(true);
+    zeltrav4::Form2& form = *owned;
     for (auto _ : state) form.Timer1_Timer();
     state.counters["steps"] = double(form.stepsDrawn);
 }
@@ -46,12 +61,8 @@ BENCHMARK(Zeltrav4PacedCycle)->Unit(benchmark::kMillisecond)->Iterations(2)->Use
 // Zeltrav4PacedCycle: the cost of recording, and a cycle that still lasts
 // 4.0 s on the screen.
 void Zeltrav4RecordedCycle(benchmark::State& state) {
-    zeltrav4::Form2 form;
-    form.Timer1.stop();
-    const bool paced = state.range(0) != 0;
-    if (!paced) form.stepPeriod = std::chrono::microseconds(0);
-    form.showMaximized();
-    QApplication::processEvents();
+    const auto owned = maximisedForm(state.range(0) != 0);
+    zeltrav4::Form2& form = *owned;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cycle.gif"));
     form.pictures->chooseFile = [&](const QString&, const QString&, const QString&) { return path; };
@@ -70,6 +81,112 @@ void Zeltrav4RecordedCycle(benchmark::State& state) {
 }
 BENCHMARK(Zeltrav4RecordedCycle)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Zeltrav4RecordedCycle)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+// The limit case of a step: its pixel stores as plain array writes, at the
+// pixels that steps of the default cycle wrote (the dots where the rays
+// were, the centre and one pixel a row or column of the t' axis).
+void Zeltrav4BareStoresOfAStep(benchmark::State& state) {
+    const auto owned = maximisedForm(false);
+    zeltrav4::Form2& form = *owned;
+    std::vector<std::vector<std::uint32_t>> steps;
+    const int width = form.surface->image().width(), height = form.surface->image().height();
+    auto index = [&](double u, double v) {
+        const QPoint p = form.surface->toPixel(u, v);
+        return std::uint32_t(std::clamp(p.y(), 0, height - 1) * width + std::clamp(p.x(), 0, width - 1));
+    };
+    form.stepObserver = [&] {
+        if (form.stepsDrawn % 40 != 0) return;
+        std::vector<std::uint32_t> stores;
+        for (std::size_t k = 0; k < form.rayU.size(); ++k) {
+            stores.push_back(index(form.rayU[k], form.rayV[k]));
+            stores.push_back(index(form.rayU[k], form.rayV[k]));
+        }
+        const QPoint a = form.surface->toPixel(-form.gammaBetaLength, -form.gammaLength);
+        const QPoint b = form.surface->toPixel(form.gammaBetaLength, form.gammaLength);
+        const int n = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+        for (int i = 0; i <= n; ++i) {
+            const double f = n ? double(i) / n : 0;
+            const int x = std::clamp(int(a.x() + f * (b.x() - a.x())), 0, width - 1);
+            const int y = std::clamp(int(a.y() + f * (b.y() - a.y())), 0, height - 1);
+            stores.push_back(std::uint32_t(y * width + x));
+        }
+        stores.push_back(index(form.centreU, form.centreV));
+        stores.push_back(index(form.centreU, form.centreV));
+        steps.push_back(std::move(stores));
+    };
+    form.Timer1_Timer();
+    std::vector<QRgb> pixels(std::size_t(width) * std::size_t(height));
+    std::size_t k = 0;
+    for (auto _ : state) {
+        for (const std::uint32_t i : steps[k]) pixels[i] = 0xFFFFFF00;
+        benchmark::ClobberMemory();
+        k = k + 1 == steps.size() ? 0 : k + 1;
+    }
+}
+BENCHMARK(Zeltrav4BareStoresOfAStep);
+
+// A default cycle maximised: at every paint, the pixels presented against
+// the pixels that changed since the paint before.
+void Zeltrav4PresentedPerChanged(benchmark::State& state) {
+    struct Paints : QObject {
+        QImage shown;
+        zeltrav4::DrawingSurface* surface = nullptr;
+        double presented = 0, changed = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::Paint) return false;
+            const QImage now = surface->image();
+            if (shown.size() == now.size()) {
+                for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) presented += double(r.width()) * r.height();
+                for (int y = 0; y < now.height(); ++y) {
+                    const QRgb* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+                    const QRgb* b = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+                    for (int x = 0; x < now.width(); ++x) changed += a[x] != b[x];
+                }
+            }
+            shown = now;
+            return false;
+        }
+    } paints;
+    const auto owned = maximisedForm(true);
+    zeltrav4::Form2& form = *owned;
+    form.Timer1_Timer();  // the first cycle paints everything anew
+    paints.surface = form.surface;
+    paints.shown = form.surface->image();
+    form.surface->installEventFilter(&paints);
+    for (auto _ : state) form.Timer1_Timer();
+    form.surface->removeEventFilter(&paints);
+    state.counters["presented_per_changed"] = paints.changed > 0 ? paints.presented / paints.changed : 0;
+}
+BENCHMARK(Zeltrav4PresentedPerChanged)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The program's own timer running the default cycle: seconds from the start
+// of the second cycle to the start of the fourth, over two.
+void Zeltrav4CycleStartToStart(benchmark::State& state) {
+    zeltrav4::Form2 form;
+    form.showMaximized();
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        int starts = 0;
+        qint64 second = 0;
+        QEventLoop loop;
+        form.stepObserver = [&] {
+            if (form.stepsDrawn != 1) return;
+            ++starts;
+            if (starts == 2) second = clock.nsecsElapsed();
+            if (starts == 4) {
+                seconds = double(clock.nsecsElapsed() - second) / 2e9;
+                loop.quit();
+            }
+        };
+        clock.start();
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+        form.stepObserver = nullptr;
+    }
+    form.Timer1.stop();
+    state.counters["cycle_s"] = seconds;
+}
+BENCHMARK(Zeltrav4CycleStartToStart)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
@@ -77,8 +194,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::Figures& f, const bench::Row& row) {
+        if (f.has("Zeltrav4Step.per_step") && f.has("Zeltrav4BareStoresOfAStep")) {
+            row("zeltrav4 step over bare stores of its pixels",
+                f.counter("Zeltrav4Step.per_step") / f.seconds("Zeltrav4BareStoresOfAStep"), "x", 10);
+        }
+        if (f.has("Zeltrav4PresentedPerChanged.presented_per_changed")) {
+            row("zeltrav4 pixels presented per pixel changed, a refresh",
+                f.counter("Zeltrav4PresentedPerChanged.presented_per_changed"), "x", 4);
+        }
+        if (f.has("Zeltrav4CycleStartToStart.cycle_s")) {
+            row("zeltrav4 default cycle, off 4.00 s by",
+                std::abs(f.counter("Zeltrav4CycleStartToStart.cycle_s") - 4) / 4 * 100, "%", 1);
+        }
+    });
 }

@@ -7,9 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include "figures.h"
 #include "headless_device.h"
 #include "program.h"
 #include "sdl_device.h"
@@ -105,6 +109,54 @@ void Sdl(benchmark::State& state, Loop loop) {
     loop(state, s, device.get());
 }
 
+// The limit case of a frame: the same pixel stores as plain array writes,
+// without mapping, clipping or damage.
+struct Store {
+    std::uint32_t index;
+    std::uint8_t colour;
+};
+std::vector<std::vector<Store>> storesOfFrames() {
+    std::vector<std::vector<Store>> all;
+    for (int k = 0; k < 50; ++k) {
+        // The frame drawn alone on a clean screen: every pixel it writes, in
+        // colours that mark them apart from the black background.
+        HeadlessDevice device;
+        Services s(device);
+        s.openGraphicsScreen();
+        setProgramWindow(s);
+        std::vector<Store> stores;
+        const float r0 = 40.0f + float(k), r1 = r0 + 1;
+        auto point = [&](float x, float y, std::uint8_t colour) {
+            const PixelPoint p = s.toPixel(x, y);
+            if (Canvas::contains(p.x, p.y)) stores.push_back({std::uint32_t(p.y * screenWidth + p.x), colour});
+        };
+        for (const Ray& ray : rays) {
+            point(r0 * ray.dx, r0 * ray.dy, 0);
+            point(r1 * ray.dx, r1 * ray.dy, 14);
+        }
+        s.drawLine(-83.5f, -60.0f, 83.5f, 60.0f, 3);
+        for (int y = 0; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x)
+                if (s.canvas().at(x, y) == 3) stores.push_back({std::uint32_t(y * screenWidth + x), 3});
+        point(0, r0, 0);
+        point(0, r1, 15);
+        all.push_back(std::move(stores));
+    }
+    return all;
+}
+
+void BareStoresOfAFrame(benchmark::State& state) {
+    const auto frames = storesOfFrames();
+    std::vector<std::uint8_t> pixels(screenWidth * screenHeight);
+    std::size_t k = 0;
+    for (auto _ : state) {
+        for (const Store& st : frames[k]) pixels[st.index] = st.colour;
+        benchmark::ClobberMemory();
+        k = k + 1 == frames.size() ? 0 : k + 1;
+    }
+}
+BENCHMARK(BareStoresOfAFrame);
+
 BENCHMARK_CAPTURE(Headless, PlotPoint, plotPoints);
 BENCHMARK_CAPTURE(Headless, PollKey, pollKeys);
 BENCHMARK_CAPTURE(Headless, Frame, frames);
@@ -112,6 +164,20 @@ BENCHMARK_CAPTURE(Sdl, PlotPoint, plotPoints);
 BENCHMARK_CAPTURE(Sdl, PollKey, pollKeys);
 BENCHMARK_CAPTURE(Sdl, Frame, frames);
 BENCHMARK_CAPTURE(Sdl, PresentOfFrameChanges, presentOfFrameChanges)->Unit(benchmark::kMicrosecond);
+
+// What a cycle draws before its time loop, then the whole cycle.
+void drawCycleStart(Program& p) {
+    p.printStatusRows();
+    p.drawStaticScene();
+    p.drawCutCurve();
+    p.drawCutPlane();
+    p.printTimeRange();
+}
+void runCycle(Program& p) {
+    drawCycleStart(p);
+    p.runTimeLoop();
+    p.chooseTraceColour();
+}
 
 // One whole cycle of the program at the start settings (2000 frames), on
 // the headless device, which has no frame period.
@@ -125,13 +191,7 @@ void HeadlessDefaultCycle(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         const std::int64_t before = device.polls();
-        p.printStatusRows();
-        p.drawStaticScene();
-        p.drawCutCurve();
-        p.drawCutPlane();
-        p.printTimeRange();
-        p.runTimeLoop();
-        p.chooseTraceColour();
+        runCycle(p);
         frames = int(device.polls() - before);
     }
     state.counters["frames"] = frames;
@@ -176,6 +236,79 @@ void SdlPacedDefaultCycle(benchmark::State& state) {
 }
 BENCHMARK(SdlPacedDefaultCycle)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
+// The program's first default cycle on the headless device: every 8 frames
+// (one refresh) the pixels its damage would present against the pixels that
+// changed.
+void HeadlessPresentedPerChanged(benchmark::State& state) {
+    double presented = 0, changed = 0;
+    for (auto _ : state) {
+        HeadlessDevice device;
+        Services s(device);
+        Program p(s);
+        device.onPoll = [&] { device.press(KeyText(keyF1)); };
+        p.startUp();
+        Canvas& canvas = const_cast<Canvas&>(s.canvas());
+        std::vector<std::uint8_t> shown(canvas.row(0), canvas.row(0) + screenWidth * screenHeight);
+        std::vector<PixelRect> damage;
+        int frames = 0;
+        canvas.takeDirty();
+        device.onPoll = [&] {
+            if (++frames % 8 != 0) return;
+            canvas.takeDamage(damage);
+            for (const PixelRect& r : damage) presented += double(r.right - r.left + 1) * (r.bottom - r.top + 1);
+            const std::uint8_t* now = canvas.row(0);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                changed += shown[i] != now[i];
+                shown[i] = now[i];
+            }
+        };
+        drawCycleStart(p);
+        canvas.takeDamage(damage);  // the cycle's start is presented whole
+        std::memcpy(shown.data(), canvas.row(0), shown.size());
+        p.runTimeLoop();
+    }
+    state.counters["presented_per_changed"] = changed > 0 ? presented / changed : 0;
+}
+BENCHMARK(HeadlessPresentedPerChanged)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The real program's default cycles in the window, start to start, after the
+// first: 2000 frames of 2 ms each.
+void SdlProgramCycle(benchmark::State& state) {
+    auto device = openSdl(state);
+    if (!device) return;
+    Services s(*device);
+    Program p(s);
+    for (int page = 0; page < 2; ++page) {  // leave both start pages
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_F1;
+        SDL_PushEvent(&e);
+    }
+    p.startUp();
+    for (auto _ : state) {
+        state.PauseTiming();
+        runCycle(p);
+        state.ResumeTiming();
+        runCycle(p);
+        runCycle(p);
+    }
+}
+BENCHMARK(SdlProgramCycle)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runAndReport(argc, argv, [](const bench::Figures& f, const bench::Row& row) {
+        if (f.has("Sdl/Frame") && f.has("BareStoresOfAFrame")) {
+            row("zeltravdos frame over bare stores of its pixels", f.seconds("Sdl/Frame") / f.seconds("BareStoresOfAFrame"), "x",
+                2.5);
+        }
+        if (f.has("HeadlessPresentedPerChanged.presented_per_changed")) {
+            row("zeltravdos pixels presented per pixel changed, a refresh",
+                f.counter("HeadlessPresentedPerChanged.presented_per_changed"), "x", 4);
+        }
+        if (f.has("SdlProgramCycle")) {
+            row("zeltravdos default cycle, off 4.00 s by", std::abs(f.seconds("SdlProgramCycle") / 2 - 4) / 4 * 100, "%", 1);
+        }
+    });
+}

@@ -271,6 +271,7 @@ SDL_Rect SdlDevice::paint(const PixelRect& r) {
 
 void SdlDevice::present() {
     if (!window_ || !canvas_) return;
+    lastPresent_ = Clock::now();
     if (layoutStale_) layOut();
     if (repaintAll_) {
         canvas_->takeDirty();
@@ -289,7 +290,6 @@ void SdlDevice::present() {
         }
         if (!changed_.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), changed_.data(), int(changed_.size()));
     }
-    lastPresent_ = Clock::now();
 }
 
 void SdlDevice::queueKey(KeyText text) {

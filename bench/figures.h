@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The console's report, with each benchmark's real time (seconds an
+// iteration) and counters kept by the benchmark's name without its settings,
+// so that the figures of the run become rows of `make bench`'s table.
+class Figures : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const std::string name = plainName(r.benchmark_name());
+            seconds_[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            for (const auto& [counter, value] : r.counters) counters_[name + "." + counter] = value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    bool has(const std::string& name) const { return seconds_.count(name) || counters_.count(name); }
+    double seconds(const std::string& name) const { return seconds_.at(name); }
+    double counter(const std::string& name) const { return counters_.at(name); }
+
+private:
+    // The name without the run's settings ("/iterations:1", "/real_time").
+    static std::string plainName(const std::string& full) {
+        std::string name;
+        for (std::size_t at = 0; at <= full.size();) {
+            const std::size_t end = std::min(full.find('/', at), full.size());
+            const std::string part = full.substr(at, end - at);
+            if (part.find(':') == std::string::npos && part != "real_time") name += (name.empty() ? "" : "/") + part;
+            at = end + 1;
+        }
+        return name;
+    }
+    std::map<std::string, double> seconds_;
+    std::map<std::string, double> counters_;
+};
+
+// One row: a figure whose target is figure <= limit, in the format of bench/table.sh.
+using Row = std::function<void(const std::string& metric, double figure, const char* unit, double limit)>;
+
+// Runs the benchmarks asked for, then hands `rows` the figures and a writer
+// to $ZELTRAV_BENCH_ROWS (standard output without it).
+inline int runAndReport(int argc, char** argv, const std::function<void(const Figures&, const Row&)>& rows) {
+    benchmark::Initialize(&argc, argv);
+    Figures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    const char* path = std::getenv("ZELTRAV_BENCH_ROWS");
+    std::ofstream file;
+    if (path) file.open(path, std::ios::app);
+    std::ostream& out = path ? file : std::cout;
+    rows(figures, [&](const std::string& metric, double figure, const char* unit, double limit) {
+        out << metric << '\t' << figure << '\t' << unit << '\t' << limit << '\n';
+    });
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace bench
