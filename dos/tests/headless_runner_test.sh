@@ -136,6 +136,16 @@ expect "a recording" "${start}record $work/rec/a.gif 100 4\nshot $work/rec/a.png
 [ "$(($(identify -format '%T+' "$work/rec/a.gif")0))" = 20 ] || fail "a.gif lasts other than 20 cs"
 left=$(cd "$work/rec" && ls -A | sort | tr '\n' ' ')
 [ "$left" = "a.gif a.png " ] || fail "recordings left behind: $left"
+# A full disk, as a file size limit of 2 kB: an error line, nothing left.
+mkdir "$work/full"
+for command in "shot a.png" "record a.gif 100"; do
+    target=$(cut -d' ' -f2 <<<"$command")
+    err=$( (trap '' XFSZ; ulimit -f 2; printf '%b%s\n' "$start" "${command/ / $work/full/}" | "$runner" - 2>&1 >/dev/null) )
+    rc=$?
+    [ "$rc" = 2 ] || fail "$command on a full disk: exit code $rc"
+    [ "$err" = "zeltravdos-headless: line 5: cannot write $work/full/$target: File too large" ] || fail "$command on a full disk: $err"
+    [ -z "$(ls -A "$work/full")" ] || fail "$command on a full disk left $(ls -A "$work/full")"
+done
 # Ended by a signal during a recording: no temporary file left.
 printf '%brecord %s 100000000\n' "$start" "$work/rec/long.gif" >"$work/rec.script"
 env --default-signal=INT "$runner" "$work/rec.script" >/dev/null 2>&1 &

@@ -4,7 +4,6 @@
 
 #include <gif_lib.h>
 
-#include <QIODevice>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -12,8 +11,8 @@
 namespace zeltrav4 {
 namespace {
 
-extern "C" int writeToDevice(GifFileType* gif, const GifByteType* bytes, int length) {
-    return int(static_cast<QIODevice*>(gif->UserData)->write(reinterpret_cast<const char*>(bytes), length));
+extern "C" int writeToFile(GifFileType* gif, const GifByteType* bytes, int length) {
+    return static_cast<WholeFile*>(gif->UserData)->write(reinterpret_cast<const char*>(bytes), length) ? length : 0;
 }
 
 // Bits for a colour map of at least `colours` entries (GIF maps hold 2^n).
@@ -22,6 +21,9 @@ int bitsFor(int colours) {
     while ((1 << bits) < colours) ++bits;
     return bits;
 }
+
+// giflib's codes for a failed write of the stream, whose reason the file has.
+bool writeFailed(int code) { return code == E_GIF_ERR_WRITE_FAILED || code == E_GIF_ERR_DISK_IS_FULL; }
 
 const QRgb* row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 
@@ -38,14 +40,14 @@ bool GifWriter::fail(const QString& reason) {
 
 bool GifWriter::failGif() {
     const int code = gif_->Error;
-    return fail(code == E_GIF_ERR_WRITE_FAILED ? out_->errorString() : QString::fromLatin1(GifErrorString(code)));
+    return fail(writeFailed(code) ? out_->error() : QString::fromLatin1(GifErrorString(code)));
 }
 
-bool GifWriter::begin(QIODevice* out, QSize size, const QList<QRgb>& colours) {
+bool GifWriter::begin(WholeFile* out, QSize size, const QList<QRgb>& colours) {
     out_ = out;
     if (colours.isEmpty() || colours.size() > 256) return fail(QStringLiteral("%1 kleuren").arg(colours.size()));
     int error = 0;
-    gif_ = EGifOpen(out, writeToDevice, &error);
+    gif_ = EGifOpen(out, writeToFile, &error);
     if (gif_ == nullptr) return fail(QString::fromLatin1(GifErrorString(error)));
     EGifSetGifVersion(gif_, true);
     const int bits = bitsFor(int(colours.size()));
@@ -155,7 +157,7 @@ bool GifWriter::finish() {
     gif_ = nullptr;
     int error = 0;
     if (EGifCloseFile(gif, &error) != GIF_OK) {
-        return fail(error == E_GIF_ERR_WRITE_FAILED ? out_->errorString() : QString::fromLatin1(GifErrorString(error)));
+        return fail(writeFailed(error) ? out_->error() : QString::fromLatin1(GifErrorString(error)));
     }
     return true;
 }

@@ -7,13 +7,14 @@
 #include <QList>
 #include <QString>
 
-class QIODevice;
+#include "whole_file.h"
+
 struct GifFileType;
 
 namespace zeltrav4 {
 
 // An animated, looping GIF of same-sized RGB32 pictures in at most 256
-// exact colours, written over giflib into a device. The first picture is
+// exact colours, written over giflib into a WholeFile. The first picture is
 // whole; each later one only the rectangle that changed since the one
 // before, laid over it ("do not dispose"), its unchanged pixels transparent
 // where a colour of the map is free for that. A false result leaves the
@@ -26,7 +27,7 @@ public:
     GifWriter& operator=(const GifWriter&) = delete;
 
     // The colour map: `colours` (at most 256, each once) in this order.
-    bool begin(QIODevice* out, QSize size, const QList<QRgb>& colours);
+    bool begin(WholeFile* out, QSize size, const QList<QRgb>& colours);
     // Shown for `centiseconds` (0 to 65535).
     bool add(const QImage& picture, int centiseconds);
     bool finish();
@@ -37,7 +38,7 @@ private:
     bool failGif();
 
     GifFileType* gif_ = nullptr;
-    QIODevice* out_ = nullptr;
+    WholeFile* out_ = nullptr;
     QHash<QRgb, int> index_;
     int colourCount_ = 0;
     QImage shown_;  // the picture so far

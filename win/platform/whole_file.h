@@ -15,7 +15,8 @@ public:
     explicit WholeFile(const QString& path) : file_(path) {}
 
     bool open();
-    QIODevice* device() { return &file_; }
+    // All of `data`, or false: a short write is tried again for its reason.
+    bool write(const char* data, qint64 size);
     bool commit();
     QString error() const { return error_; }
 

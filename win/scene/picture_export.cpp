@@ -3,6 +3,7 @@
 #include "picture_export.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
@@ -90,14 +91,16 @@ void PictureExport::savePicture() {
     const QImage picture = form_->surface->image();
     const QString path = chooseFile(saveTitle, proposedName(QStringLiteral(".png")), QStringLiteral("PNG-afbeelding (*.png)"));
     if (path.isEmpty()) return;
+    // Encoded in memory first, so that a failed write keeps its reason.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     WholeFile file(path);
-    QImageWriter writer(file.device(), "png");
     QString reason;
-    if (!file.open()) {
-        reason = file.error();
-    } else if (!writer.write(picture)) {
-        reason = writer.device()->errorString().isEmpty() ? writer.errorString() : writer.device()->errorString();
-    } else if (!file.commit()) {
+    if (!writer.write(picture)) {
+        reason = writer.errorString();
+    } else if (!file.open() || !file.write(png.constData(), png.size()) || !file.commit()) {
         reason = file.error();
     }
     if (!reason.isEmpty()) {
@@ -137,7 +140,7 @@ void PictureExport::onStep() {
         if (form_->stepsDrawn != 1) return;  // the next cycle's first step
         const QImage first = form_->surface->image();
         gif_ = std::make_unique<GifWriter>();
-        if (!gif_->begin(file_->device(), first.size(), coloursOf(first))) return fail(gif_->error());
+        if (!gif_->begin(file_.get(), first.size(), coloursOf(first))) return fail(gif_->error());
         state_ = State::recording;
     }
     steps_ = form_->stepsDrawn;

@@ -5,6 +5,7 @@
 // cycle decoded back with giflib shows the surface at the steps its delays
 // say, and failures leave nothing under the chosen name.
 #include <gif_lib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <csignal>
 #include <memory>
 
 #include "form_fixture.h"
@@ -283,6 +285,34 @@ private slots:
         QCOMPARE(left, (QStringList{"fifo", "folder"}));
         QVERIFY(QDir(file("folder")).isEmpty());
         QVERIFY(QFileInfo(file("fifo")).isFile() == false);
+    }
+
+    // A full disk, as a file size limit of 1 kB for this process: the write
+    // fails at once or at the end, and nothing is left.
+    void aFullDiskLeavesNoFile_data() {
+        QTest::addColumn<bool>("record");
+        QTest::newRow("save") << false;
+        QTest::newRow("record") << true;
+    }
+    void aFullDiskLeavesNoFile() {
+        QFETCH(bool, record);
+        const QString path = file(record ? "cycle.gif" : "now.png");
+        answer(path);
+        struct rlimit before {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit small = before;
+        small.rlim_cur = 1024;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the signal's end
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        form->Timer1_Timer();
+        (record ? pictures().recordAction : pictures().saveAction)->trigger();
+        if (record) form->Timer1_Timer();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!pictures().recording());
+        const QString title = record ? "Cyclus opnemen" : "Afbeelding opslaan";
+        QCOMPARE(errors, QStringList{title + ": " + path + " is niet opgeslagen: File too large."});
+        QVERIFY(entries(*dir).isEmpty());
     }
 };
 

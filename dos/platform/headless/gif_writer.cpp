@@ -14,6 +14,9 @@ extern "C" int writeToStream(GifFileType* gif, const GifByteType* bytes, int len
     return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(length), static_cast<std::FILE*>(gif->UserData)));
 }
 
+// giflib's codes for a failed write of the stream, whose reason the stream has.
+bool writeFailed(int error) { return error == E_GIF_ERR_WRITE_FAILED || error == E_GIF_ERR_DISK_IS_FULL; }
+
 constexpr int colourBits = 4;  // 16 colours: the colour map holds exactly the palette
 static_assert(colourCount == 1 << colourBits);
 
@@ -46,7 +49,7 @@ GifWriter::~GifWriter() {
 
 void GifWriter::fail() {
     const int error = gif_->Error;
-    throw FileWriteError(out_.target(), error == E_GIF_ERR_WRITE_FAILED ? out_.writeErrorReason() : GifErrorString(error));
+    throw FileWriteError(out_.target(), writeFailed(error) ? out_.writeErrorReason() : GifErrorString(error));
 }
 
 void GifWriter::add(const Canvas& canvas, int centiseconds) {
@@ -115,7 +118,7 @@ void GifWriter::finish() {
     gif_ = nullptr;
     int error = 0;
     if (EGifCloseFile(gif, &error) != GIF_OK) {
-        throw FileWriteError(out_.target(), error == E_GIF_ERR_WRITE_FAILED ? out_.writeErrorReason() : GifErrorString(error));
+        throw FileWriteError(out_.target(), writeFailed(error) ? out_.writeErrorReason() : GifErrorString(error));
     }
     out_.commit();
 }
