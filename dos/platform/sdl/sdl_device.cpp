@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <string>
@@ -256,8 +257,13 @@ SDL_Rect SdlDevice::paint(const PixelRect& r) {
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     auto* pixels = static_cast<std::uint8_t*>(target->pixels);
     for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* source = canvas_->row(sourceRow_[static_cast<std::size_t>(y)]);
         auto* out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y + offsetY_) * target->pitch) + offsetX_;
+        const int sourceY = sourceRow_[static_cast<std::size_t>(y)];
+        if (y > y0 && sourceRow_[static_cast<std::size_t>(y - 1)] == sourceY) {  // a scaled-up row: a copy of the one above
+            std::memcpy(out + x0, reinterpret_cast<std::uint8_t*>(out) - target->pitch + x0 * 4, static_cast<std::size_t>(x1 - x0) * 4);
+            continue;
+        }
+        const std::uint8_t* source = canvas_->row(sourceY);
         for (int x = x0; x < x1; ++x) out[x] = mapped_[source[sourceColumn_[static_cast<std::size_t>(x)]]];
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
