@@ -51,7 +51,8 @@ win: build
 # The web page: one folder of static files ($(BUILD_WEB)/page/) for any web
 # host, built with emscripten in a tree of its own.
 web-build: deps
-	@cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DZELTRAV_WERROR=ON \
+	@bash scripts/fetch-giflib-source $(BUILD_WEB)
+	@cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DZELTRAV_WERROR=ON -DZELTRAV_GIFLIB_SOURCE=$(CURDIR)/$(BUILD_WEB)/giflib \
 		-DCMAKE_TOOLCHAIN_FILE=$$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake >/dev/null
 	@cmake --build $(BUILD_WEB) -j $(JOBS) -- --no-print-directory
 	@echo "The page: $(BUILD_WEB)/page/"

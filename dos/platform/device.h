@@ -36,6 +36,9 @@ public:
     // time has come, and when it has come already, by the clock's next
     // hundredth. A device that cannot wait on its events idles once.
     virtual void idleUntil([[maybe_unused]] std::int32_t timeOfDay) { idle(); }
+    // A cycle of the animation begins: its first frame is the next one, and
+    // it runs for `frames` frames unless a key ends it early.
+    virtual void cycleBegins([[maybe_unused]] std::int64_t frames) {}
 };
 
 }  // namespace zeltravdos

@@ -64,6 +64,7 @@ public:
     void waitForNextFrame() { device_.waitForNextFrame(); }
     void idle() { device_.idle(); }
     void idleUntil(std::int32_t timeOfDay) { device_.idleUntil(timeOfDay); }
+    void cycleBegins(std::int64_t frames) { device_.cycleBegins(frames); }
     [[noreturn]] void endProgram();
 
     // Read-back, for the devices and the tests.

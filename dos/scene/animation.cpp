@@ -58,12 +58,19 @@ void Program::printTimeRange() {
     }
 }
 
+std::int64_t Program::framesInCycle() const {
+    std::int64_t frames = 0;
+    for (float t = -gammaLength; t <= timeEnd; t = stored(double(t) + timeStep)) ++frames;
+    return frames;
+}
+
 void Program::runTimeLoop() {
     const double G = gammaLength, Gb = gammaBetaLength;
     const int last = roundToInteger(rayIndexMax);
     timeEnd = gammaLength;
     timeStep = stored(G / slowLite);
     time = -gammaLength;
+    s_.cycleBegins(framesInCycle());
     while (time <= timeEnd) {
         s_.waitForNextFrame();
         const double t = time;

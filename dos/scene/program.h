@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     void drawCutPlane();
     void printTimeRange();
     void runTimeLoop();
+    // The frames of the time loop from time = -gammaLength in steps of timeStep.
+    std::int64_t framesInCycle() const;
     void chooseTraceColour();
 
     // Keys read during the animation, and step mode.

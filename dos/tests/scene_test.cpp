@@ -334,6 +334,7 @@ TEST_F(ProgramTest, FramesPerCycle) {
         const Program& p = program();
         EXPECT_LE(p.time, p.timeEnd);
         EXPECT_GT(float(p.time + p.timeStep), p.timeEnd);  // the last frame
+        EXPECT_EQ(p.framesInCycle(), c.frames);  // as the devices are told at the cycle's start
         if (c.frames == 16) {
             EXPECT_NEAR(p.time / p.gammaLength, 0.946, 0.001);
         }

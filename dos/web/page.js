@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // The page around zeltravdos: the screen's size, the keys (the keyboard's
-// and the on-screen ones), the beep's audio, full screen and the end line.
+// and the on-screen ones), the beep's audio, full screen, the picture and
+// the recorded cycle as downloads, and the end line.
 // The program itself (zeltravdos.js) reads Module.
 "use strict";
 
@@ -14,6 +15,9 @@ const zeltravPage = (() => {
   const endText = document.getElementById("end-text");
   const restartButton = document.getElementById("restart");
   const fullScreenButton = document.getElementById("fullscreen");
+  const savePictureButton = document.getElementById("save-picture");
+  const recordButton = document.getElementById("record-cycle");
+  const recordStatus = document.getElementById("record-status");
   const screenWidth = 640, screenHeight = 480;
 
   // The screen scaled by a whole number of device pixels, so that each of its
@@ -101,6 +105,54 @@ const zeltravPage = (() => {
   document.addEventListener("fullscreenchange", fullScreenChanged);
   if (!app.requestFullscreen) fullScreenButton.hidden = true;
 
+  // A file for the browser to save, under the name it proposes.
+  function offerDownload(blob, name) {
+    const url = URL.createObjectURL(blob);
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);  // once the browser has taken the file
+  }
+
+  // The screen's own 640x480 pixels: the canvas holds exactly the palette's colours.
+  savePictureButton.addEventListener("click", () => {
+    canvas.toBlob((blob) => {
+      if (blob) offerDownload(blob, "zeltravdos.png");
+    }, "image/png");
+  });
+
+  // The program records the next whole cycle while it runs on; the button
+  // stops a recording that has not ended yet.
+  let recording = false;
+  function recordingEnded(text) {
+    recording = false;
+    recordButton.textContent = "Cyclus opnemen";
+    recordStatus.textContent = text;
+  }
+  recordButton.addEventListener("click", () => {
+    if (recording) {
+      Module._zeltravdos_record_cancel();
+      recordingEnded("Opname afgebroken.");
+    } else if (Module._zeltravdos_record && Module._zeltravdos_record()) {
+      recording = true;
+      recordButton.textContent = "Opname afbreken";
+      recordStatus.textContent = "Wacht op het begin van de volgende cyclus…";
+    }
+  });
+  function recordProgress(seen, frames) {
+    if (recording) recordStatus.textContent = `Opname: ${Math.floor(100 * seen / frames)} %`;
+  }
+  function recordDone(bytes) {
+    offerDownload(new Blob([bytes], { type: "image/gif" }), "zeltravdos-cyclus.gif");
+    recordingEnded(`Cyclus opgenomen (${Math.ceil(bytes.length / 1024)} kB).`);
+  }
+  function recordFailed(reason) {
+    if (recording) recordingEnded(`Opname afgebroken: ${reason}.`);
+  }
+
   // The program's end, or its stop by a fault.
   function showEnd(reason) {
     endText.textContent = reason === "" ? "zeltravdos is beëindigd." : "zeltravdos is gestopt: " + reason;
@@ -113,7 +165,7 @@ const zeltravPage = (() => {
     if (Module.restart) Module.restart();
   });
 
-  return { canvas, layOut, beep, showEnd, get audio() { return audio; } };
+  return { canvas, layOut, beep, showEnd, recordProgress, recordDone, recordFailed, get audio() { return audio; } };
 })();
 
 var Module = {
@@ -121,5 +173,8 @@ var Module = {
   screenContext: zeltravPage.canvas.getContext("2d", { alpha: false }),
   beep: zeltravPage.beep,
   showEnd: zeltravPage.showEnd,
+  recordProgress: zeltravPage.recordProgress,
+  recordDone: zeltravPage.recordDone,
+  recordFailed: zeltravPage.recordFailed,
   onAbort: (what) => zeltravPage.showEnd("fout: " + what),
 };

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "tone.h"
 
@@ -27,6 +29,8 @@ constexpr int framesPerYieldLimit = 25;
 // Keys typed while the program is busy; a PC's keyboard buffer holds 15.
 constexpr std::size_t keyQueueLimit = 15;
 constexpr double millisecondsPerDay = 86400000;
+// The page's words for a recording that found no room in the module's memory.
+constexpr const char* fileFailure = "het GIF-bestand kon niet worden gemaakt";
 
 WebDevice* active = nullptr;
 
@@ -98,14 +102,26 @@ EM_JS(void, pageBeep, (double frequency, double seconds), {
     if (Module.beep) Module.beep(frequency, seconds);
 });
 
+// The recording's progress in frames, its file, or why it ended without one.
+EM_JS(void, pageRecordProgress, (double seen, double frames), {
+    if (Module.recordProgress) Module.recordProgress(seen, frames);
+});
+EM_JS(void, pageRecordDone, (const void* bytes, int length), {
+    if (Module.recordDone) Module.recordDone(HEAPU8.slice(bytes, bytes + length));
+});
+EM_JS(void, pageRecordFailed, (const char* reason), {
+    if (Module.recordFailed) Module.recordFailed(UTF8ToString(reason));
+});
+
 #ifdef ZELTRAV_WEB_TEST_HOOK
 // The test page's hook: globalThis.zeltravTest, set up by the test before
 // the page loads. holdAt holds the animation at the poll of that frame,
 // clockMs (when not negative) stands for the time of day, fast drops the
-// frame pacing; the rest are counts the device reports.
+// frame pacing; recordFrom is the frame a recording began at; the rest are
+// counts the device reports.
 EM_JS(void, hookInit, (), {
     const h = globalThis.zeltravTest = globalThis.zeltravTest || {};
-    const defaults = {holdAt: -1, clockMs: -1, fast: 0, idles: 0, waits: 0, beeps: 0, batchMax: 0};
+    const defaults = {holdAt: -1, clockMs: -1, fast: 0, idles: 0, waits: 0, beeps: 0, batchMax: 0, recordFrom: -1};
     for (const name in defaults) {
         if (typeof h[name] !== "number") h[name] = defaults[name];
     }
@@ -143,6 +159,7 @@ WebDevice::WebDevice() : rgba_(static_cast<std::size_t>(screenWidth) * screenHei
 }
 
 WebDevice::~WebDevice() {
+    if (recording_ || recordAsked_) recordingCutShort("zeltravdos is beëindigd");
     pageUnbindKeys();
     active = nullptr;
 }
@@ -196,12 +213,11 @@ void WebDevice::holdForTest() {
 #endif
 
 KeyText WebDevice::pollKey() {
-#ifdef ZELTRAV_WEB_TEST_HOOK
     if (frames_ != polledFrame_) {  // the first poll since a frame: the frame's own poll
         polledFrame_ = frames_;
-        holdForTest();
+        ZELTRAV_HOOK(holdForTest();)
+        recordFrame();
     }
-#endif
     // A loop that polls without ever waiting still lets the page run.
     if (pageNow() - lastYield_ >= yieldInterval) yieldToPage();
     if (keys_.empty()) return {};
@@ -212,6 +228,7 @@ KeyText WebDevice::pollKey() {
 
 void WebDevice::waitForKeyPress() {
     present();
+    if (recording_) recordingCutShort("de animatie wacht op een toets");
     ZELTRAV_HOOK(hookCount("waits");)
     const std::int64_t before = keyDowns_;
     while (keyDowns_ == before) pageWaitForKeyDown(-1);
@@ -220,8 +237,8 @@ void WebDevice::waitForKeyPress() {
 }
 
 void WebDevice::waitForNextFrame() {
-#ifdef ZELTRAV_WEB_TEST_HOOK
     ++frames_;
+#ifdef ZELTRAV_WEB_TEST_HOOK
     hookSet("frames", double(frames_));
     if (hookGet("fast") != 0) {
         if (pageNow() - lastYield_ >= yieldInterval) yieldToPage();
@@ -284,6 +301,65 @@ void WebDevice::playLimitTone() {
     framesSinceYield_ = 0;
 }
 
+void WebDevice::cycleBegins(std::int64_t frames) {
+    if (recording_) recordingCutShort("een toets beëindigde de cyclus");
+    cycleFrames_ = frames;
+}
+
+void WebDevice::recordNextCycle() {
+    if (!recording_) recordAsked_ = true;
+}
+
+void WebDevice::cancelRecording() {
+    recordAsked_ = false;
+    recording_.reset();  // its temporary file goes with it
+}
+
+void WebDevice::recordingCutShort(const char* reason) {
+    cancelRecording();
+    pageRecordFailed(reason);
+}
+
+void WebDevice::recordFrame() {
+    if (cycleFrames_ >= 0) {  // the first frame of a cycle
+        const std::int64_t frames = cycleFrames_;
+        cycleFrames_ = -1;
+        if (recordAsked_) {
+            recordAsked_ = false;
+            try {
+                recording_ = std::make_unique<headless::Recording>(recordingFile, frames, framesPerPicture);
+            } catch (const FileWriteError&) {
+                pageRecordFailed(fileFailure);
+                return;
+            }
+            ZELTRAV_HOOK(hookSet("recordFrom", double(frames_));)
+        }
+    }
+    if (!recording_ || !canvas_) return;
+    std::vector<unsigned char> bytes;
+    try {
+        recording_->frame(*canvas_);
+        if (recording_->seen() < recording_->frames()) {
+            pageRecordProgress(double(recording_->seen()), double(recording_->frames()));
+            return;
+        }
+        recording_->frame(*canvas_);  // past the cycle's last frame: puts the file in place
+        recording_.reset();
+        std::FILE* file = std::fopen(recordingFile, "rb");
+        if (file == nullptr) throw FileWriteError(recordingFile, "cannot read it back");
+        unsigned char chunk[65536];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+        std::fclose(file);
+        std::remove(recordingFile);
+    } catch (const FileWriteError&) {
+        recording_.reset();
+        std::remove(recordingFile);
+        pageRecordFailed(fileFailure);
+        return;
+    }
+    pageRecordDone(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 bool WebDevice::keyDown(std::string_view key, std::string_view code, web::Modifiers held) {
     ++keyDowns_;
     KeyText text = web::interpretKeyDown(key, code, held);
@@ -301,4 +377,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zeltravdos_key_down(const char* key, const c
     const zeltravdos::web::Modifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
                                           (modifiers & 8) != 0};
     return device->keyDown(key, code, held) ? 1 : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int zeltravdos_record() {
+    zeltravdos::WebDevice* device = zeltravdos::WebDevice::current();
+    if (device == nullptr) return 0;
+    device->recordNextCycle();
+    return 1;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zeltravdos_record_cancel() {
+    if (zeltravdos::WebDevice* device = zeltravdos::WebDevice::current()) device->cancelRecording();
 }

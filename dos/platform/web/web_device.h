@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "device.h"
+#include "recording.h"
 #include "web_keys.h"
 
 namespace zeltravdos {
@@ -21,6 +23,10 @@ namespace zeltravdos {
 // program (ASYNCIFY) until the next animation frame, a key or a timer, and
 // hands the changed rectangle of the canvas to the page first. A hidden tab
 // gets no animation frames, so the program rests there.
+//
+// On the page's word it records the next whole cycle as an animated GIF,
+// as zeltravdos-headless's record command does (a picture every 8 frames),
+// from the canvas at each frame's key poll, and hands the file to the page.
 class WebDevice final : public Device {
 public:
     WebDevice();
@@ -39,10 +45,15 @@ public:
     void waitForNextFrame() override;
     void idle() override;
     void idleUntil(std::int32_t timeOfDay) override;
+    void cycleBegins(std::int64_t frames) override;
 
     // A key-down from the page; whether the page keeps the browser's own
     // action for it from happening.
     bool keyDown(std::string_view key, std::string_view code, web::Modifiers held);
+
+    // The page's buttons: record the next whole cycle; stop that, leaving no file.
+    void recordNextCycle();
+    void cancelRecording();
 
 private:
     void present();
@@ -53,6 +64,14 @@ private:
 #ifdef ZELTRAV_WEB_TEST_HOOK
     void holdForTest();
 #endif
+    // At each frame's key poll: the recording's picture of the frame.
+    void recordFrame();
+    // Ends a recording or one asked for, telling the page why.
+    void recordingCutShort(const char* reason);
+
+    // In the module's memory file system.
+    static constexpr const char* recordingFile = "/tmp/zeltravdos-cyclus.gif";
+    static constexpr std::int64_t framesPerPicture = 8;
 
     Canvas* canvas_ = nullptr;
     bool repaintAll_ = true;
@@ -68,10 +87,13 @@ private:
     double lastYield_ = 0;
     int framesSinceYield_ = 0;
 
-#ifdef ZELTRAV_WEB_TEST_HOOK
+    // Frames drawn, and the frame whose key poll came last.
     std::int64_t frames_ = 0;
     std::int64_t polledFrame_ = 0;
-#endif
+
+    bool recordAsked_ = false;
+    std::int64_t cycleFrames_ = -1;  // from the start of a cycle until its first frame's poll
+    std::unique_ptr<headless::Recording> recording_;
 };
 
 }  // namespace zeltravdos

@@ -7,8 +7,9 @@
 // zeltravdos-headless takes of the same script. It also checks the step
 // key, the beep at a limit, Esc's end and the restart, the keys the page
 // keeps from the browser, the on-screen keys on a 360 px wide screen, the
-// crisp whole-factor scaling, and that no page error occurs; it prints the
-// cycle time. Prints "N passed, N failed" and exits with 1 on any failure.
+// crisp whole-factor scaling, the saved picture and the recorded cycle, and
+// that no page error occurs; it prints the cycle time and the recording's
+// size and time. Prints "N passed, N failed" and exits with 1 on any failure.
 //
 // node page_test.mjs TEST_PAGE_DIR ZELTRAVDOS_HEADLESS NODE_MODULES_DIR WORK_DIR
 
@@ -103,6 +104,100 @@ function indicesOfPng(file) {
   let out = "";
   for (let y = 0; y < png.height; y++) {
     for (let x = 0; x < png.width; x++) out += indexOfColour.get(png.rgb(x, y)) ?? "?";
+  }
+  return out;
+}
+
+// An animated GIF as {width, height, palette, loops, pictures: [{left, top,
+// width, height, delay, transparent, disposal, pixels}]}: the subset that
+// GifWriter writes (a global colour table, no interlacing).
+function readGif(bytes) {
+  if (bytes.toString("latin1", 0, 6) !== "GIF89a") throw new Error("not a GIF89a file");
+  const width = bytes.readUInt16LE(6), height = bytes.readUInt16LE(8), flags = bytes[10];
+  let at = 13;
+  const palette = [];
+  if (flags & 0x80) {
+    for (let i = 0; i < 2 << (flags & 7); i++, at += 3) palette.push([bytes[at], bytes[at + 1], bytes[at + 2]]);
+  }
+  const blocks = () => {
+    const parts = [];
+    for (let n; (n = bytes[at++]) !== 0; at += n) parts.push(bytes.subarray(at, at + n));
+    return Buffer.concat(parts);
+  };
+  const pictures = [];
+  let control = null, loops = false;
+  for (;;) {
+    const introducer = bytes[at++];
+    if (introducer === 0x3b) break;
+    if (introducer === 0x21) {
+      const label = bytes[at++];
+      const data = blocks();
+      if (label === 0xf9) {
+        control = { disposal: (data[0] >> 2) & 7, delay: data.readUInt16LE(1), transparent: data[0] & 1 ? data[3] : -1 };
+      } else if (label === 0xff && data.toString("latin1", 0, 11) === "NETSCAPE2.0") {
+        loops = data[11] === 1 && data.readUInt16LE(12) === 0;
+      }
+    } else if (introducer === 0x2c) {
+      const d = { left: bytes.readUInt16LE(at), top: bytes.readUInt16LE(at + 2), width: bytes.readUInt16LE(at + 4),
+                  height: bytes.readUInt16LE(at + 6) };
+      if (bytes[at + 8] & 0xc0) throw new Error("a local colour table or interlacing");
+      at += 9;
+      const minimum = bytes[at++];
+      pictures.push({ ...d, ...control, pixels: lzwDecode(blocks(), minimum, d.width * d.height) });
+      control = null;
+    } else {
+      throw new Error(`byte ${introducer} at ${at - 1}`);
+    }
+  }
+  return { width, height, palette, loops, pictures };
+}
+
+function lzwDecode(data, minimum, count) {
+  const out = new Uint8Array(count);
+  const clear = 1 << minimum, end = clear + 1;
+  const prefix = new Int32Array(4096), suffix = new Uint8Array(4096), first = new Uint8Array(4096);
+  const stack = new Uint8Array(4096);
+  for (let i = 0; i < clear; i++) suffix[i] = first[i] = i;
+  let size = minimum + 1, next = end + 1, previous = -1, bits = 0, held = 0, at = 0, written = 0;
+  const emit = (code) => {
+    let n = 0;
+    for (let c = code; ; c = prefix[c]) {
+      stack[n++] = suffix[c];
+      if (c < clear) break;
+    }
+    while (n > 0 && written < count) out[written++] = stack[--n];
+  };
+  while (written < count) {
+    while (held < size) {
+      if (at === data.length) throw new Error(`the picture's data ends after ${written} of ${count} pixels`);
+      bits |= data[at++] << held;
+      held += 8;
+    }
+    const code = bits & ((1 << size) - 1);
+    bits >>>= size;
+    held -= size;
+    if (code === clear) {
+      size = minimum + 1;
+      next = end + 1;
+      previous = -1;
+    } else if (code === end) {
+      throw new Error(`the picture ends after ${written} of ${count} pixels`);
+    } else if (previous < 0) {
+      emit(code);
+      previous = code;
+    } else {
+      if (code > next) throw new Error(`code ${code} beyond the table's ${next}`);
+      const head = code < next ? first[code] : first[previous];
+      if (next < 4096) {
+        prefix[next] = previous;
+        suffix[next] = head;
+        first[next] = first[previous];
+        next++;
+        if (next === 1 << size && size < 12) size++;
+      }
+      emit(code);
+      previous = code;
+    }
   }
   return out;
 }
@@ -336,6 +431,144 @@ async function checkScaling(browser, url, shotDir) {
   await context.close();
 }
 
+// "Afbeelding opslaan" and "Cyclus opnemen": the PNG is the canvas; the GIF
+// of the first cycle is the one zeltravdos-headless records of it, byte for
+// byte, and its pictures, composed as a browser shows them, are the canvas at
+// their frames; a paced recording lasts a cycle. Then a key that ends the
+// cycle and the button that stops the recording leave no file.
+async function checkExports(browser, url) {
+  const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1280, height: 800 } },
+                                                   { clockMs: 43200000, fast: 1 });
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  const nextDownload = async (what, count) => {
+    const deadline = Date.now() + waitLimit;
+    while (downloads.length < count) {
+      if (Date.now() > deadline) throw new Error(`waited ${waitLimit / 1000} s for ${what}`);
+      await page.waitForTimeout(20);  // the download event arrives in this process
+    }
+    const file = await downloads[count - 1].path();
+    return { name: downloads[count - 1].suggestedFilename(), bytes: fs.readFileSync(file) };
+  };
+  const status = () => page.locator("#record-status").textContent();
+  await waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+
+  // Asked for on a text page, the recording waits for the first cycle: frame 1.
+  await page.locator("#record-cycle").click();
+  check("the record button becomes the one that stops it", await page.locator("#record-cycle").textContent() ===
+        "Opname afbreken");
+  await setHook(page, "holdAt", 1);
+  await page.keyboard.press("F1");
+  await page.keyboard.press("F1");
+  await waitUntil(page, "the hold at frame 1", () => globalThis.zeltravTest.held === 1);
+
+  await page.locator("#save-picture").click();
+  const png = await nextDownload("the saved picture", 1);
+  check("the picture is offered as zeltravdos.png", png.name === "zeltravdos.png", png.name);
+  const decoded = readPng(png.bytes);
+  let pngIndices = "";
+  for (let y = 0; y < decoded.height; y++) {
+    for (let x = 0; x < decoded.width; x++) pngIndices += indexOfColour.get(decoded.rgb(x, y)) ?? "?";
+  }
+  const canvasNow = await canvasIndices(page);
+  const pngDiff = decoded.width === 640 && decoded.height === 480 ? difference(pngIndices, canvasNow) :
+    `${decoded.width}x${decoded.height}`;
+  check("the saved PNG is the canvas, 640x480", pngDiff === "", pngDiff);
+
+  // The canvas at sampled frames of the cycle (a few of the pictures' frames
+  // of the headless schedule: 2000 frames, a picture in 8 at least 2 cs apart).
+  const sampled = [0, 8, 24, 40, 1000, 1504, 1984];
+  const canvases = new Map();
+  for (const frame of sampled) {
+    await setHook(page, "holdAt", 1 + frame);
+    await waitUntil(page, `the hold at frame ${1 + frame}`, (n) => globalThis.zeltravTest.held === n, 1 + frame);
+    canvases.set(frame, await canvasIndices(page));
+  }
+  await setHook(page, "holdAt", 2001);  // the next cycle's first frame, for the paced recording
+  const gifFile = await nextDownload("the recorded cycle", 2);
+  check("the cycle is offered as zeltravdos-cyclus.gif", gifFile.name === "zeltravdos-cyclus.gif", gifFile.name);
+  check("the recording began at the cycle's first frame", (await hook(page, "recordFrom")) === 1);
+  const done = await status();
+  check("the page says the cycle was recorded", /^Cyclus opgenomen \(\d+ kB\)\.$/.test(done), done);
+  console.log(`recorded default cycle in the page: ${gifFile.bytes.length} bytes`);
+
+  const headlessGif = path.join(workDir, "headless-cycle.gif");
+  execFileSync(headlessRunner, ["-"], { input: `key F1\npolls 1\nkey F1\npolls 1\nrecord ${headlessGif} 2000\n`,
+                                        timeout: 60000 });
+  check("the page's GIF is zeltravdos-headless's, byte for byte", gifFile.bytes.equals(fs.readFileSync(headlessGif)));
+
+  const gif = readGif(gifFile.bytes);
+  check("the GIF is the 640x480 screen in the 16 colours, looping", gif.width === 640 && gif.height === 480 &&
+        gif.loops && gif.palette.length === 16 && gif.palette.every((c, i) => c.join() === palette[i].join()));
+  const shown = new Uint8Array(640 * 480);
+  let elapsed = 0, compared = 0, disposalOk = true;
+  for (const [i, p] of gif.pictures.entries()) {
+    let frame = 0;  // the first multiple of 8 whose start, rounded to centiseconds, is the picture's
+    while (Math.floor((2 * frame + 5) / 10) < elapsed) frame += 8;
+    if (p.disposal !== 1) disposalOk = false;
+    for (let y = 0; y < p.height; y++) {
+      for (let x = 0; x < p.width; x++) {
+        const c = p.pixels[y * p.width + x];
+        if (c !== p.transparent) shown[(p.top + y) * 640 + p.left + x] = c;
+      }
+    }
+    if (canvases.has(frame)) {
+      let indices = "";
+      for (const c of shown) indices += c.toString(16);
+      const diff = difference(indices, canvases.get(frame));
+      check(`GIF picture ${i} is the canvas at frame ${frame} of the cycle`, diff === "", diff);
+      compared++;
+    }
+    elapsed += p.delay;
+  }
+  check("every picture stays on what the one before left (do not dispose)", disposalOk);
+  check("the sampled frames are pictures of the GIF", compared === sampled.length, `${compared} of ${sampled.length}`);
+  check("the delays add up to the cycle's 4 s", elapsed === 400, `${elapsed} cs`);
+
+  // A paced recording of the next cycle, from its first frame (2001) on.
+  await waitUntil(page, "the hold at frame 2001", () => globalThis.zeltravTest.held === 2001);
+  await page.locator("#record-cycle").click();
+  await setHook(page, "fast", 0);
+  const t0 = await page.evaluate(() => performance.now());
+  await setHook(page, "holdAt", 4001);  // the cycle after it
+  const paced = await nextDownload("the paced recording", 3);
+  const recordSeconds = ((await page.evaluate(() => performance.now())) - t0) / 1000;
+  await setHook(page, "fast", 1);
+  console.log(`paced recording of a default cycle: ${recordSeconds.toFixed(2)} s, ${paced.bytes.length} bytes`);
+  check("a recorded cycle runs at the animation's pace, about 4.0 s", recordSeconds > 3.6 && recordSeconds < 5.0,
+        `${recordSeconds} s`);
+  check("the paced recording begins at its cycle's first frame", (await hook(page, "recordFrom")) === 2001);
+
+  // A key that ends the cycle cuts the recording short (+ at frame 4101: the
+  // next cycle begins at 4102), and so does the button.
+  const holdAt = async (frame) => {
+    await setHook(page, "holdAt", frame);
+    await waitUntil(page, `the hold at frame ${frame}`, (n) => globalThis.zeltravTest.held === n, frame);
+  };
+  await holdAt(4001);
+  await page.locator("#record-cycle").click();
+  await holdAt(4101);
+  const progress = await status();
+  check("the recording's progress is shown", progress === "Opname: 5 %", progress);
+  await page.keyboard.press("+");
+  await holdAt(4102);
+  const cut = await status();
+  check("a key that ends the cycle stops the recording", cut === "Opname afgebroken: een toets beëindigde de cyclus.", cut);
+  await page.locator("#record-cycle").click();
+  await holdAt(4152);
+  const under = await status();
+  check("a new recording goes on", under === "Opname: 2 %" && (await hook(page, "recordFrom")) === 4102, under);
+  await page.locator("#record-cycle").click();
+  const stopped = await status();
+  check("the button stops the recording", stopped === "Opname afgebroken." &&
+        await page.locator("#record-cycle").textContent() === "Cyclus opnemen", stopped);
+  await setHook(page, "holdAt", -1);
+  await waitUntil(page, "the stopped recording's cycle to pass", () => globalThis.zeltravTest.frames > 4102 + 2100);
+  check("no file from the recordings cut short", downloads.length === 3, `${downloads.length} downloads`);
+  check("no page errors in the recordings", errors.length === 0, errors.join("; "));
+  await context.close();
+}
+
 // The on-screen keys on a 360 px phone: all on the screen, big enough to
 // touch, each sending what the keyboard's key sends.
 async function checkButtons(browser, url) {
@@ -400,6 +633,7 @@ async function main() {
     console.log(`cycle time ${cycleSeconds.toFixed(2)} s (2000 frames paced in the page)`);
     check("the default cycle lasts about 4.0 s", cycleSeconds > 3.6 && cycleSeconds < 5.0, `${cycleSeconds} s`);
     await checkScaling(browser, url, shotDir);
+    await checkExports(browser, url);
     await checkButtons(browser, url);
   } finally {
     await browser.close();
