@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QCommandLineParser>
+#include <cstdio>
 #include <iostream>
 
 #include "display.h"
@@ -137,5 +140,14 @@ int main(int argc, char** argv) {
     zeltrav4::WindowLossFilter windowLoss;
     app.installNativeEventFilter(&windowLoss);
     form.showMaximized();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Qt 6.4's Wayland client can deadlock as it stops its event thread while
+    // the application is torn down (the thread waits in wl_display_read_events
+    // for a read the main thread prepared): on Wayland the process ends here.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        std::cout.flush();
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    return code;
 }
