@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace zeltrav::bench {
@@ -33,16 +34,27 @@ inline Memory memoryNow() {
 
 // One line: what ran, resident memory at its start and end, the growth as a
 // share of the limit, and the heap in use beside it (a leak grows both,
-// the allocator's own bookkeeping only the first). True if under the limit.
+// the allocator's own bookkeeping only the first). The growth is also a row
+// of `make bench`'s table (bench/table.sh) in $ZELTRAV_BENCH_ROWS, if set.
+// False if it could not be measured.
 inline bool reportSoak(const char* what, const Memory& start, const Memory& end) {
+    if (start.residentKiB < 0 || end.residentKiB < 0) {
+        std::fprintf(stderr, "soak %s: no resident memory in /proc/self/status\n", what);
+        return false;
+    }
     const long growth = end.residentKiB - start.residentKiB;
-    const bool ok = start.residentKiB >= 0 && end.residentKiB >= 0 && growth < soakLimitKiB;
     std::printf("soak %s: resident %ld KiB at start, %ld KiB at end, growth %ld KiB = %.3f of the %ld KiB limit%s"
                 " (heap in use %ld -> %ld KiB)\n",
                 what, start.residentKiB, end.residentKiB, growth, double(growth) / soakLimitKiB, soakLimitKiB,
-                ok ? "" : ": OVER", start.heapInUseKiB, end.heapInUseKiB);
+                growth < soakLimitKiB ? "" : ": OVER", start.heapInUseKiB, end.heapInUseKiB);
     std::fflush(stdout);
-    return ok;
+    if (const char* rows = std::getenv("ZELTRAV_BENCH_ROWS")) {
+        if (std::FILE* table = std::fopen(rows, "a")) {
+            std::fprintf(table, "soak %s, resident memory growth\t%ld\tKiB\t%ld\n", what, growth, soakLimitKiB);
+            std::fclose(table);
+        }
+    }
+    return true;
 }
 
 }  // namespace zeltrav::bench
