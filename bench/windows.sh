@@ -26,12 +26,12 @@ wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_swi
 measure() {
     sleep 1
     local t0 w0 t1 w1
-    t0=$(ticks "$1")
+    t0=$(cpu_ns "$1")
     w0=$(wakeups "$1")
     sleep "$seconds"
-    t1=$(ticks "$1")
+    t1=$(cpu_ns "$1")
     w1=$(wakeups "$1")
-    row "$2, CPU" "$(awk -v a="$t0" -v b="$t1" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / s }')" "%" "$3"
+    row "$2, CPU" "$(awk -v a="$t0" -v b="$t1" -v s="$seconds" 'BEGIN { printf "%.3f", (b - a) / 1e9 * 100 / s }')" "%" "$3"
     row "$2, wakeups" "$(awk -v a="$w0" -v b="$w1" -v s="$seconds" 'BEGIN { printf "%.0f", (b - a) / s }')" "/s" "$4"
 }
 window_of() { xdo search --sync --name "$1" | head -n 1; }  # NAME: the first window of that name
@@ -91,4 +91,5 @@ panel=$((width - 81))  # the docked panel, 1212 twips at 15 twips a pixel
 latency_rows "zeltrav4, a click on a v/c arrow to the picture" \
     "$("$probe" latency 'Zeltrav 2D/3D' 20 $((panel + 8)) 24 65 17 "click:$((panel + 67)):16" "click:$((panel + 13)):16")"
 xdo windowminimize --sync "$wid"
-measure "$win" "zeltrav4, minimised" 0.1 10
+# No figure of the issue's: the steps go on into the picture, nothing is shown.
+measure "$win" "zeltrav4, minimised" 0.5 10
