@@ -144,11 +144,13 @@ SdlDevice::SdlDevice() {
 
     snd_lib_error_set_handler(ignoreAlsaError);
     // Audio on its own: without a sound server a combined start can fail as a whole.
-    // Opened once to know whether the beep can sound, then only around a beep.
+    // Opened once to know whether the beep can sound, then only around a
+    // beep. The first close waits for the device's thread: it comes after
+    // the first picture, at a later look at the keyboard.
     try {
         audioSubsystem_.emplace(SDL_INIT_AUDIO);
         if (openAudio()) {
-            audio_ = sdl::AudioDevice();
+            audioCloseAt_ = Clock::now() + audioLinger;
         } else {
             audioProblem_ = SDL_GetError();
         }
