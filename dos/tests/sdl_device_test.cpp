@@ -112,6 +112,26 @@ TEST_F(SdlDeviceTest, TheKeyQueueHoldsFifteenKeysAndDropsTheRest) {
     EXPECT_EQ(keys, "abcdefghijklmno");
 }
 
+// After a first present, later ones push only damaged cells: pixels far
+// apart, on one row and in one column, all reach the window at their scaled
+// place, and their neighbours keep what the first present showed.
+TEST_F(SdlDeviceTest, APresentOfScatteredChangesShowsEachOfThemInTheWindow) {
+    paintQuarters(canvas);
+    resize(1280, 960, 0, 0);  // shown whole at twice the scale
+    const struct {
+        int x, y;
+    } changes[] = {{0, 0}, {639, 0}, {320, 240}, {5, 477}, {638, 479}, {100, 100}, {101, 300}};
+    for (const auto& c : changes) canvas.set(c.x, c.y, vga::yellow);
+    device->present();
+    for (const auto& c : changes) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(windowPixel(2 * c.x, 2 * c.y), vgaPalette[vga::yellow]);
+        EXPECT_EQ(windowPixel(2 * c.x + 1, 2 * c.y + 1), vgaPalette[vga::yellow]);
+        const int nx = c.x == 639 || c.x == 638 ? c.x - 2 : c.x + 2;
+        EXPECT_EQ(windowPixel(2 * nx, 2 * c.y), vgaPalette[canvas.at(nx, c.y)]) << "a neighbour changed";
+    }
+}
+
 TEST_F(SdlDeviceTest, AnIdleUntilATimeOfDayEndsAtAKeyOrByTheNextHundredthOnceThatTimeHasPassed) {
     const std::int32_t now = device->hundredthsSinceMidnight();
     const auto start = std::chrono::steady_clock::now();
