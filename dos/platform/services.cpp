@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <cstdlib>
 #include <string>
 
@@ -15,20 +12,6 @@
 
 namespace zeltravdos {
 namespace {
-
-// Far enough off the screen to be harmless, near enough for 64-bit line arithmetic.
-constexpr double pixelLimit = 1e9;
-
-// Nearest integer, halves to even (the default rounding mode).
-int pixelCoordinate(double v) {
-    if (!(v > -pixelLimit)) return static_cast<int>(-pixelLimit);  // NaN lands here too
-    if (v > pixelLimit) return static_cast<int>(pixelLimit);
-#if defined(__SSE2__)
-    return _mm_cvtsd_si32(_mm_set_sd(v));  // one instruction; nearbyint is a library call
-#else
-    return static_cast<int>(std::nearbyint(v));
-#endif
-}
 
 // Lines longer than this are cut to the screen's surroundings before they are
 // rasterised, so that a far-away end costs nothing.
@@ -51,8 +34,8 @@ bool clipToScreenSurroundings(PixelPoint& a, PixelPoint& b) {
         else t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
-    const PixelPoint start{pixelCoordinate(x0 + t0 * dx), pixelCoordinate(y0 + t0 * dy)};
-    const PixelPoint end{pixelCoordinate(x0 + t1 * dx), pixelCoordinate(y0 + t1 * dy)};
+    const PixelPoint start{Services::pixelCoordinate(x0 + t0 * dx), Services::pixelCoordinate(y0 + t0 * dy)};
+    const PixelPoint end{Services::pixelCoordinate(x0 + t1 * dx), Services::pixelCoordinate(y0 + t1 * dy)};
     a = start;
     b = end;
     return true;
@@ -90,13 +73,8 @@ void Services::setWorldWindow(float x1, float y1, float x2, float y2) {
     yScale_ = (screenHeight - 1) / (yt - yb);
 }
 
-PixelPoint Services::toPixel(float x, float y) const {
-    return {pixelCoordinate((double(x) - xLeft_) * xScale_),
-            pixelCoordinate((yTop_ - double(y)) * yScale_)};
-}
-
 int Services::pixelRadius(float radius) const {
-    return pixelCoordinate(double(radius) * std::fabs(xScale_));
+    return Services::pixelCoordinate(double(radius) * std::fabs(xScale_));
 }
 
 void Services::drawLine(float x1, float y1, float x2, float y2, int colour) {
@@ -129,24 +107,39 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
     std::int64_t err = dx + dy;
     int x = a.x, y = a.y;
     if (Canvas::contains(a.x, a.y) && Canvas::contains(b.x, b.y)) {
-        // All on the screen: the same pixels, without a test for each.
-        std::uint8_t* p = canvas_.mutableRow(a.y) + a.x;
+        // All on the screen: the same pixels, without a test for each. Every
+        // step moves along the longer axis, so there are max(dx, -dy) steps
+        // and only the other axis is decided; the place of a pixel is worked
+        // out only when it changes.
+        std::uint8_t* const top = canvas_.mutableRow(0);
+        std::uint8_t* p = top + (a.y * screenWidth + a.x);
         const std::ptrdiff_t rowStep = sy * std::ptrdiff_t{screenWidth};
-        for (;;) {
-            if (*p != colour) {
-                *p = colour;
-                canvas_.markPixel(x, y);
-            }
-            if (x == b.x && y == b.y) break;
-            const std::int64_t e2 = 2 * err;
-            if (e2 >= dy) {
+        const auto plot = [&] {
+            if (*p == colour) return;
+            *p = colour;
+            const auto at = static_cast<int>(p - top);
+            canvas_.markPixel(at % screenWidth, at / screenWidth);
+        };
+        if (dx >= -dy) {
+            for (std::int64_t n = dx;; --n) {
+                plot();
+                if (n == 0) break;
+                if (2 * err <= dx) {
+                    err += dx;
+                    p += rowStep;
+                }
                 err += dy;
-                x += sx;
                 p += sx;
             }
-            if (e2 <= dx) {
+        } else {
+            for (std::int64_t n = -dy;; --n) {
+                plot();
+                if (n == 0) break;
+                if (2 * err >= dy) {
+                    err += dy;
+                    p += sx;
+                }
                 err += dx;
-                y += sy;
                 p += rowStep;
             }
         }

@@ -3,6 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#else
+#include <cmath>
+#endif
 #include <initializer_list>
 #include <string_view>
 
@@ -73,8 +78,24 @@ public:
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
     PixelPoint currentPoint() const { return current_; }
-    PixelPoint toPixel(float x, float y) const;
+    PixelPoint toPixel(float x, float y) const {
+        return {pixelCoordinate((double(x) - xLeft_) * xScale_), pixelCoordinate((yTop_ - double(y)) * yScale_)};
+    }
     int pixelRadius(float radius) const;
+
+    // Far enough off the screen to be harmless, near enough for 64-bit line arithmetic.
+    static constexpr double pixelLimit = 1e9;
+
+    // Nearest integer, halves to even (the default rounding mode).
+    static int pixelCoordinate(double v) {
+        if (!(v > -pixelLimit)) return static_cast<int>(-pixelLimit);  // NaN lands here too
+        if (v > pixelLimit) return static_cast<int>(pixelLimit);
+#if defined(__SSE2__)
+        return _mm_cvtsd_si32(_mm_set_sd(v));  // one instruction; nearbyint is a library call
+#else
+        return static_cast<int>(std::nearbyint(v));
+#endif
+    }
 
 private:
     static void checkColour(int colour, const char* operation) {
