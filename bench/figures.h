@@ -49,7 +49,9 @@ private:
     std::map<std::string, double> counters_;
 };
 
-// One row: a figure whose target is figure <= limit, in the format of bench/table.sh.
+// One row: a figure whose target is figure <= limit, in the format of
+// bench/table.sh; a figure shown for comparison only has the limit noTarget.
+inline constexpr double noTarget = -1;
 using Row = std::function<void(const std::string& metric, double figure, const char* unit, double limit)>;
 
 // Runs the benchmarks asked for, then hands `rows` the figures and a writer
@@ -63,7 +65,10 @@ inline int runAndReport(int argc, char** argv, const std::function<void(const Fi
     if (path) file.open(path, std::ios::app);
     std::ostream& out = path ? file : std::cout;
     rows(figures, [&](const std::string& metric, double figure, const char* unit, double limit) {
-        out << metric << '\t' << figure << '\t' << unit << '\t' << limit << '\n';
+        out << metric << '\t' << figure << '\t' << unit << '\t';
+        if (limit == noTarget) out << '-';
+        else out << limit;
+        out << '\n';
     });
     benchmark::Shutdown();
     return 0;

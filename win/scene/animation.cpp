@@ -67,42 +67,46 @@ void Form2::runCycle() {
 }
 
 void Form2::runTimeLoop() {
-    DrawingSurface& s = *surface;
     stepsDrawn = 0;
     pacer_.restart();
     time = -gammaLength;
-    for (;;) {
-        const double G = gammaLength, Gb = gammaBetaLength;
-        time = time + G / slowLite;  // slowLite as it is now: the play speed may change mid-cycle
-        if (time > G) return;
-        for (int i = 0; i <= rayIndexMax; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            const Event dot = frontDot({ringX[k], ringY[k], ringT[k]}, time, G, Gb, viewFromMoving, view3D);
-            s.setPixel(rayU[k], rayV[k], traceColour);
-            const ScreenPoint p = project(dot, {yU, yV}, view3D);
-            rayU[k] = p.u;
-            rayV[k] = p.v;
-            s.setPixel(rayU[k], rayV[k], brightYellow);
-        }
-
-        // The clock's centre on its path: the t' axis, or its stretch along x in the space view.
-        s.setPixel(centreU, centreV, paletteColour(0));
-        const double slope = view3D ? 1 : 0;
-        centreU = beta * time;
-        centreV = view3D ? time : 0.0;
-        s.drawLine(-Gb, -slope * G, Gb, slope * G, paletteColour(3));
-        s.setPixel(centreU, centreV, brightWhite);
-        ++stepsDrawn;
+    while (drawStep()) {
         if (stepObserver) stepObserver();
         emit stepDrawn();
 
         pacer_.pace(stepPeriod);
         if (ended_) return;
         if (redrawPending) {
-            s.clear();
+            surface->clear();
             return;
         }
     }
+}
+
+bool Form2::drawStep() {
+    DrawingSurface& s = *surface;
+    const double G = gammaLength, Gb = gammaBetaLength;
+    time = time + G / slowLite;  // slowLite as it is now: the play speed may change mid-cycle
+    if (time > G) return false;
+    for (int i = 0; i <= rayIndexMax; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const Event dot = frontDot({ringX[k], ringY[k], ringT[k]}, time, G, Gb, viewFromMoving, view3D);
+        s.setPixel(rayU[k], rayV[k], traceColour);
+        const ScreenPoint p = project(dot, {yU, yV}, view3D);
+        rayU[k] = p.u;
+        rayV[k] = p.v;
+        s.setPixel(rayU[k], rayV[k], brightYellow);
+    }
+
+    // The clock's centre on its path: the t' axis, or its stretch along x in the space view.
+    s.setPixel(centreU, centreV, paletteColour(0));
+    const double slope = view3D ? 1 : 0;
+    centreU = beta * time;
+    centreV = view3D ? time : 0.0;
+    s.drawLine(-Gb, -slope * G, Gb, slope * G, paletteColour(3));
+    s.setPixel(centreU, centreV, brightWhite);
+    ++stepsDrawn;
+    return true;
 }
 
 }  // namespace zeltrav4

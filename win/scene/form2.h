@@ -54,6 +54,9 @@ public:
     void runCycle();
     void drawStaticScene();
     void runTimeLoop();
+    // The time loop's next step: time moved on and, unless that ends the
+    // cycle (false), the step drawn.
+    bool drawStep();
 
     void HScroll1_Change();
     void HScroll2_Change();
