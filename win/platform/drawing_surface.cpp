@@ -39,24 +39,30 @@ void DrawingSurface::setWorld(double left, double top, double right, double bott
     right_ = right;
     bottom_ = bottom;
     world_ = true;
+    updateWorldScale();
+}
+
+void DrawingSurface::updateWorldScale() {
+    worldScaleX_ = width_ / (right_ - left_);
+    worldScaleY_ = height_ / (bottom_ - top_);
 }
 
 void DrawingSurface::resetWorld() { world_ = false; }
 
 double DrawingSurface::scaleX() const {
-    if (world_) return width_ / (right_ - left_);
+    if (world_) return worldScaleX_;
     return devicePixelRatioF() / twipsPerPixelX(this);
 }
 
 double DrawingSurface::scaleY() const {
-    if (world_) return height_ / (bottom_ - top_);
+    if (world_) return worldScaleY_;
     return devicePixelRatioF() / twipsPerPixelY(this);
 }
 
 // (u, v) in device pixels from the surface's top-left corner, unrounded.
 QPointF DrawingSurface::toDevice(double u, double v) const {
-    const double originU = world_ ? left_ : 0, originV = world_ ? top_ : 0;
-    return {(u - originU) * scaleX(), (v - originV) * scaleY()};
+    if (world_) return {(u - left_) * worldScaleX_, (v - top_) * worldScaleY_};
+    return {u * scaleX(), v * scaleY()};
 }
 
 QPoint DrawingSurface::toPixel(double u, double v) const {
@@ -124,12 +130,46 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
     int x = a.x(), y = a.y();
     const bool inside = a.x() >= 0 && a.y() >= 0 && a.x() < w && a.y() < h && b.x() >= 0 && b.y() >= 0 &&
                         b.x() < w && b.y() < h;
-    for (;;) {
-        if (inside) {
-            plotInside(x, y, colour);
+    if (inside) {
+        // The same pixels, without a test for each: every step moves along
+        // the longer axis, so there are max(ddx, -ddy) steps and only the
+        // other axis is decided; a pixel's place is worked out only when it
+        // changes.
+        QRgb* p = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_) + x;
+        const std::ptrdiff_t rowStep = sy * (stride_ / std::ptrdiff_t(sizeof(QRgb)));
+        const auto plotAt = [&] {
+            if (*p == colour) return;
+            *p = colour;
+            const std::ptrdiff_t at = reinterpret_cast<uchar*>(p) - bits_;
+            markCell(int(at % stride_) / int(sizeof(QRgb)), int(at / stride_));
+        };
+        if (ddx >= -ddy) {
+            for (long long n = ddx;; --n) {
+                plotAt();
+                if (n == 0) break;
+                if (2 * err <= ddx) {
+                    err += ddx;
+                    p += rowStep;
+                }
+                err += ddy;
+                p += sx;
+            }
         } else {
-            plot(x, y, colour);
+            for (long long n = -ddy;; --n) {
+                plotAt();
+                if (n == 0) break;
+                if (2 * err >= ddy) {
+                    err += ddy;
+                    p += sx;
+                }
+                err += ddx;
+                p += rowStep;
+            }
         }
+        return;
+    }
+    for (;;) {
+        plot(x, y, colour);
         if (x == b.x() && y == b.y()) break;
         const long long e2 = 2 * err;
         if (e2 >= ddy) {
@@ -242,6 +282,7 @@ void DrawingSurface::resizeEvent(QResizeEvent*) {
     stride_ = image_.bytesPerLine();
     width_ = image_.width();
     height_ = image_.height();
+    updateWorldScale();
     cellColumns_ = (width_ + cellSize - 1) / cellSize;
     const int cellRows = (image_.height() + cellSize - 1) / cellSize;
     cells_.assign(std::size_t(cellColumns_) * std::size_t(cellRows), 0);

@@ -93,6 +93,10 @@ private:
     QColor background_ = Qt::black;
     bool world_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    // Device pixels per world unit, kept as the world or the image changes:
+    // every point drawn is mapped with them.
+    double worldScaleX_ = 0, worldScaleY_ = 0;
+    void updateWorldScale();
     QPoint current_;
     // Cells of device pixels not yet shown, row by row, and which rows hold any.
     static constexpr int cellSize = 2;
