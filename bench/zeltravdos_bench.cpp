@@ -69,7 +69,7 @@ void frames(benchmark::State& state, Services& s, SdlDevice*) {
     for (auto _ : state) frame(s, k++);
 }
 
-// One present of what a display refresh collects: 8 frames at 2 ms each.
+// One present of what a refresh period collects: 8 frames at 2 ms each.
 void presentOfFrameChanges(benchmark::State& state, Services& s, SdlDevice* device) {
     device->present();
     int k = 0;

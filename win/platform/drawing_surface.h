@@ -14,9 +14,9 @@ namespace zeltrav4 {
 
 // The persistent drawing surface of a window: a backing image in device
 // pixels that every drawing call writes at once. The window is shown what
-// changed, at most once a display refresh, or when present() says so; what
-// changed is kept as damaged cells of 2x2 device pixels, and a write of the
-// colour a pixel already has changes nothing. A minimised window is shown
+// changed, at most once per 16 ms (about a 60 Hz display's refresh) or when
+// present() says so; what changed is kept as damaged cells of 2x2 device
+// pixels, and a write of the colour a pixel already has changes nothing. A minimised window is shown
 // nothing until it is restored.
 //
 // World coordinates: setWorld gives the surface's left, top, right and

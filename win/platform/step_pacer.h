@@ -10,9 +10,10 @@ namespace zeltrav4 {
 
 // Holds a loop of drawing steps to a fixed period while the window's events
 // keep being handled. The steps that fell due while the process slept are
-// drawn back to back; then what they drew is shown, once per display refresh
-// (at once after an interruption, so that its answer shows without waiting),
-// and the process sleeps until the next refresh, handling events as they come.
+// drawn back to back; then what they drew is shown once per refresh period
+// (a fixed 16.7 ms, a 60 Hz display's), or at once after an interruption so
+// that its answer shows without waiting, and the process sleeps until the
+// next refresh, handling events as they come.
 // Hidden, it shows nothing and wakes less often: only the picture's own
 // state moves on.
 class StepPacer {

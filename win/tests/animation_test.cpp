@@ -248,7 +248,7 @@ private slots:
         QVERIFY(!Picture(*form).allBackground());
     }
 
-    // The surface reaches the screen once a display refresh, with the part that changed.
+    // The surface reaches the screen once per refresh period, with the part that changed.
     void paintsFollowTheDisplayNotTheSteps() {
         struct PaintCounter : QObject {
             int paints = 0, whole = 0;

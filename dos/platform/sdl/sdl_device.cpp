@@ -436,7 +436,7 @@ void SdlDevice::idleUntil(std::int32_t timeOfDay) {
 }
 
 // The frames that fell due while the process slept are drawn back to back;
-// then what they changed goes to the window, once per display refresh (at
+// then what they changed goes to the window, once per 16.7 ms refresh period (at
 // once after a key, so that the answer shows without waiting), and the
 // process sleeps until the next refresh, or a key.
 void SdlDevice::waitForNextFrame() {

@@ -28,8 +28,8 @@ public:
 // beep as a square wave on the default audio device (a silent wait without one).
 //
 // Drawing never waits for the display: the changed cells go to the window at
-// most once per display refresh while the animation runs, at once after a
-// key, and always before a wait.
+// most once per refresh period (a fixed 16.7 ms, a 60 Hz display's) while
+// the animation runs, at once after a key, and always before a wait.
 class SdlDevice final : public Device {
 public:
     using Clock = std::chrono::steady_clock;
