@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
-#include "drawing_surface.h"
+#include "platform/drawing_surface.h"
 #include "figures.h"
-#include "form2.h"
-#include "picture_export.h"
+#include "scene/form2.h"
+#include "scene/picture_export.h"
 
 namespace {
 

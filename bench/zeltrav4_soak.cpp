@@ -15,8 +15,8 @@
 #include <functional>
 #include <vector>
 
-#include "form2.h"
-#include "form_hlp.h"
+#include "scene/form2.h"
+#include "scene/form_hlp.h"
 #include "resident_memory.h"
 
 using namespace zeltrav4;

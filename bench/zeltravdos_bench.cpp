@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "figures.h"
-#include "headless_device.h"
-#include "program.h"
-#include "sdl_device.h"
-#include "services.h"
+#include "platform/headless/headless_device.h"
+#include "scene/program.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <exception>
 
-#include "errors.h"
-#include "headless_device.h"
-#include "key_text.h"
-#include "program.h"
+#include "platform/errors.h"
+#include "platform/headless/headless_device.h"
+#include "platform/key_text.h"
+#include "scene/program.h"
 #include "resident_memory.h"
-#include "services.h"
+#include "platform/services.h"
 
 using namespace zeltravdos;
 

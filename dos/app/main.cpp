@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include <iostream>
 
-#include "command_line.h"
-#include "errors.h"
-#include "program.h"
-#include "sdl_device.h"
-#include "services.h"
-#include "stop_signals.h"
+#include "platform/command_line.h"
+#include "platform/errors.h"
+#include "scene/program.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/services.h"
+#include "platform/stop_signals.h"
 
 namespace {
 

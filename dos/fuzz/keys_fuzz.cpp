@@ -23,11 +23,11 @@
 #include <set>
 #include <string>
 
-#include "errors.h"
-#include "headless_device.h"
-#include "key_text.h"
-#include "program.h"
-#include "services.h"
+#include "platform/errors.h"
+#include "platform/headless/headless_device.h"
+#include "platform/key_text.h"
+#include "scene/program.h"
+#include "platform/services.h"
 
 using namespace zeltravdos;
 

@@ -17,8 +17,8 @@
 #include <sstream>
 #include <string>
 
-#include "errors.h"
-#include "script.h"
+#include "platform/errors.h"
+#include "headless/script.h"
 
 using namespace zeltravdos;
 using namespace zeltravdos::headless;

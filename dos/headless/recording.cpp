@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "recording.h"
+#include "headless/recording.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "canvas.h"
-#include "gif_writer.h"
+#include "platform/canvas.h"
+#include "platform/headless/gif_writer.h"
 
 namespace zeltravdos::headless {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "script.h"
+#include "headless/script.h"
 
 #include <cerrno>
 #include <charconv>
@@ -10,9 +10,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "errors.h"
-#include "png_writer.h"
-#include "recording.h"
+#include "platform/errors.h"
+#include "platform/headless/png_writer.h"
+#include "headless/recording.h"
 
 namespace zeltravdos::headless {
 

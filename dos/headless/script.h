@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "headless_device.h"
-#include "key_text.h"
-#include "program.h"
-#include "recording.h"
-#include "services.h"
+#include "platform/headless/headless_device.h"
+#include "platform/key_text.h"
+#include "scene/program.h"
+#include "headless/recording.h"
+#include "platform/services.h"
 
 namespace zeltravdos::headless {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "command_line.h"
+#include "platform/command_line.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "canvas.h"
-#include "key_text.h"
+#include "platform/canvas.h"
+#include "platform/key_text.h"
 
 namespace zeltravdos {
 

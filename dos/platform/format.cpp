@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "format.h"
+#include "platform/format.h"
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace zeltravdos {
 namespace {

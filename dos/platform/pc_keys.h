@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "key_text.h"
+#include "platform/key_text.h"
 
 namespace zeltravdos::pc {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "services.h"
+#include "platform/services.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "errors.h"
-#include "font.h"
+#include "platform/errors.h"
+#include "platform/font.h"
 
 namespace zeltravdos {
 namespace {

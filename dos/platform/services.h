@@ -11,10 +11,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "canvas.h"
-#include "device.h"
-#include "format.h"
-#include "key_text.h"
+#include "platform/canvas.h"
+#include "platform/device.h"
+#include "platform/format.h"
+#include "platform/key_text.h"
 
 namespace zeltravdos {
 

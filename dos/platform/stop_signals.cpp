@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "stop_signals.h"
+#include "platform/stop_signals.h"
 
 #include <fcntl.h>
 #include <signal.h>

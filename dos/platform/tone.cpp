@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "tone.h"
+#include "platform/tone.h"
 
 #include <cmath>
 

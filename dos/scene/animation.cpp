@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 
-#include "numeric.h"
-#include "program.h"
+#include "platform/numeric.h"
+#include "scene/program.h"
 
 namespace zeltravdos {
 

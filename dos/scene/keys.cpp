@@ -6,8 +6,8 @@
 // snapped back, so repeated presses keep their rounding residues.
 #include <string>
 
-#include "numeric.h"
-#include "program.h"
+#include "platform/numeric.h"
+#include "scene/program.h"
 
 namespace zeltravdos {
 

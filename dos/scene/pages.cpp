@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "numeric.h"
-#include "program.h"
+#include "platform/numeric.h"
+#include "scene/program.h"
 
 namespace zeltravdos {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "program.h"
+#include "scene/program.h"
 
 #include <cmath>
 
-#include "numeric.h"
+#include "platform/numeric.h"
 
 namespace zeltravdos {
 

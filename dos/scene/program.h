@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "key_text.h"
-#include "services.h"
+#include "platform/key_text.h"
+#include "platform/services.h"
 
 namespace zeltravdos {
 

@@ -6,8 +6,8 @@
 // plane y = 0 except the y axis.
 #include <string>
 
-#include "numeric.h"
-#include "program.h"
+#include "platform/numeric.h"
+#include "scene/program.h"
 
 namespace zeltravdos {
 

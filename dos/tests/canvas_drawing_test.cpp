@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "errors.h"
-#include "screen_fixture.h"
+#include "platform/errors.h"
+#include "tests/screen_fixture.h"
 
 namespace zeltravdos::test {
 namespace {

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include <stdexcept>
 
-#include "errors.h"
-#include "screen_fixture.h"
+#include "platform/errors.h"
+#include "tests/screen_fixture.h"
 
 namespace zeltravdos::test {
 namespace {

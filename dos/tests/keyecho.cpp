@@ -12,11 +12,11 @@
 #include <iostream>
 #include <string>
 
-#include "errors.h"
-#include "png_writer.h"
-#include "sdl_device.h"
-#include "services.h"
-#include "stop_signals.h"
+#include "platform/errors.h"
+#include "platform/headless/png_writer.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/services.h"
+#include "platform/stop_signals.h"
 
 namespace {
 

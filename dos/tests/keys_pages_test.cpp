@@ -5,7 +5,7 @@
 // limits, and step mode, driven through scripts.
 #include <string>
 
-#include "program_fixture.h"
+#include "tests/program_fixture.h"
 
 namespace zeltravdos::test {
 namespace {

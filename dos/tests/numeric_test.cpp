@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "numeric.h"
+#include "platform/numeric.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace zeltravdos {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "pc_keys.h"
+#include "platform/pc_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "font.h"
-#include "script.h"
+#include "platform/font.h"
+#include "headless/script.h"
 
 namespace zeltravdos::test {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "recording.h"
-#include "script.h"
+#include "headless/recording.h"
+#include "headless/script.h"
 
 namespace zeltravdos::headless {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "program_fixture.h"
+#include "tests/program_fixture.h"
 
 namespace zeltravdos::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_device.h"
-#include "services.h"
+#include "platform/headless/headless_device.h"
+#include "platform/services.h"
 
 namespace zeltravdos::test {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "script.h"
+#include "headless/script.h"
 
 namespace zeltravdos::headless {
 namespace {

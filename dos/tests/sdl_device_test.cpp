@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "canvas.h"
-#include "sdl_device.h"
+#include "platform/canvas.h"
+#include "platform/sdl/sdl_device.h"
 
 namespace zeltravdos::test {
 namespace {

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include <string>
 
-#include "errors.h"
-#include "font.h"
-#include "screen_fixture.h"
+#include "platform/errors.h"
+#include "platform/font.h"
+#include "tests/screen_fixture.h"
 
 namespace zeltravdos::test {
 namespace {

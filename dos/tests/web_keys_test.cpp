@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "web_keys.h"
+#include "platform/web/web_keys.h"
 
 #include <gtest/gtest.h>
 

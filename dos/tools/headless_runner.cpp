@@ -10,10 +10,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "command_line.h"
-#include "errors.h"
-#include "whole_file.h"
-#include "script.h"
+#include "platform/command_line.h"
+#include "platform/errors.h"
+#include "platform/headless/whole_file.h"
+#include "headless/script.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "errors.h"
-#include "program.h"
-#include "services.h"
-#include "web_device.h"
+#include "platform/errors.h"
+#include "scene/program.h"
+#include "platform/services.h"
+#include "platform/web/web_device.h"
 
 namespace {
 

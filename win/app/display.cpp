@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "display.h"
+#include "app/display.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

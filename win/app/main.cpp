@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <iostream>
 
-#include "display.h"
-#include "form2.h"
-#include "stop_signals.h"
-#include "window_loss.h"
+#include "app/display.h"
+#include "scene/form2.h"
+#include "app/stop_signals.h"
+#include "app/window_loss.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "window_loss.h"
+#include "app/window_loss.h"
 
 #include <xcb/xcb.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "colours.h"
+#include "platform/colours.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "drawing_surface.h"
+#include "platform/drawing_surface.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace zeltrav4 {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "frame_margins.h"
+#include "platform/frame_margins.h"
 
 #include <xcb/xcb.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "gif_writer.h"
+#include "platform/gif_writer.h"
 
 #include <gif_lib.h>
 

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-#include "whole_file.h"
+#include "platform/whole_file.h"
 
 struct GifFileType;
 

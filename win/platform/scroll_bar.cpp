@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "scroll_bar.h"
+#include "platform/scroll_bar.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "step_pacer.h"
+#include "platform/step_pacer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <QWidget>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include <array>
 #include <cmath>
 
-#include "colours.h"
-#include "form2.h"
+#include "platform/colours.h"
+#include "scene/form2.h"
 
 namespace zeltrav4 {
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // The main window: its controls, start-up and layout.
-#include "form2.h"
+#include "scene/form2.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,11 +16,11 @@
 #include <cmath>
 #include <tuple>
 
-#include "colours.h"
-#include "form_hlp.h"
-#include "picture_export.h"
-#include "scroll_bar.h"
-#include "twips.h"
+#include "platform/colours.h"
+#include "scene/form_hlp.h"
+#include "scene/picture_export.h"
+#include "platform/scroll_bar.h"
+#include "platform/twips.h"
 
 namespace zeltrav4 {
 

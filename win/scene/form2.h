@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
-#include "drawing_surface.h"
-#include "light_clock.h"
-#include "step_pacer.h"
+#include "platform/drawing_surface.h"
+#include "scene/light_clock.h"
+#include "platform/step_pacer.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "form_hlp.h"
+#include "scene/form_hlp.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStringList>
 
-#include "colours.h"
-#include "frame_margins.h"
-#include "twips.h"
+#include "platform/colours.h"
+#include "platform/frame_margins.h"
+#include "platform/twips.h"
 
 namespace zeltrav4 {
 

@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "form2.h"
-#include "form_hlp.h"
+#include "scene/form2.h"
+#include "scene/form_hlp.h"
 
 namespace zeltrav4 {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "picture_export.h"
+#include "scene/picture_export.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -12,8 +12,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
-#include "colours.h"
-#include "form2.h"
+#include "platform/colours.h"
+#include "scene/form2.h"
 
 namespace zeltrav4 {
 namespace {

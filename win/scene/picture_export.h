@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "gif_writer.h"
-#include "whole_file.h"
+#include "platform/gif_writer.h"
+#include "platform/whole_file.h"
 
 class QAction;
 

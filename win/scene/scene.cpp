@@ -4,8 +4,8 @@
 // The static part of every cycle's picture, in world coordinates (u, v).
 #include <QLabel>
 
-#include "colours.h"
-#include "form2.h"
+#include "platform/colours.h"
+#include "scene/form2.h"
 
 namespace zeltrav4 {
 

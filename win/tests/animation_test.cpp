@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <optional>
 
-#include "form_fixture.h"
+#include "tests/form_fixture.h"
 
 using namespace zeltrav4;
 using namespace zeltrav4::test;

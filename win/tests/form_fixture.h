@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "form2.h"
-#include "twips.h"
+#include "scene/form2.h"
+#include "platform/twips.h"
 
 namespace zeltrav4::test {
 

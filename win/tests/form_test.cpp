@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
-#include "colours.h"
-#include "form_fixture.h"
+#include "platform/colours.h"
+#include "tests/form_fixture.h"
 
 using namespace zeltrav4;
 using namespace zeltrav4::test;

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "form_fixture.h"
-#include "form_hlp.h"
+#include "tests/form_fixture.h"
+#include "scene/form_hlp.h"
 
 using namespace zeltrav4;
 using namespace zeltrav4::test;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "light_clock.h"
+#include "scene/light_clock.h"
 
 using namespace zeltrav4;
 

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <functional>
 
-#include "form_fixture.h"
-#include "form_hlp.h"
+#include "tests/form_fixture.h"
+#include "scene/form_hlp.h"
 
 using namespace zeltrav4;
 using namespace zeltrav4::test;

@@ -19,8 +19,8 @@
 #include <csignal>
 #include <memory>
 
-#include "form_fixture.h"
-#include "picture_export.h"
+#include "tests/form_fixture.h"
+#include "scene/picture_export.h"
 
 using namespace zeltrav4;
 using namespace zeltrav4::test;

@@ -20,9 +20,9 @@
 #include <cmath>
 #include <deque>
 
-#include "form_fixture.h"
-#include "form_hlp.h"
-#include "light_clock.h"
+#include "tests/form_fixture.h"
+#include "scene/form_hlp.h"
+#include "scene/light_clock.h"
 
 using namespace zeltrav4;
 using namespace zeltrav4::test;

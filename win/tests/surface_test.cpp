@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include <QtTest>
 
-#include "drawing_surface.h"
+#include "platform/drawing_surface.h"
 
 using zeltrav4::DrawingSurface;
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "canvas.h"
-#include "whole_file.h"
+#include "platform/canvas.h"
+#include "platform/headless/whole_file.h"
 
 struct GifFileType;
 

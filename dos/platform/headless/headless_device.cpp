@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "headless_device.h"
+#include "platform/headless/headless_device.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace zeltravdos {
 

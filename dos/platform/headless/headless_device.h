@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-#include "device.h"
+#include "platform/device.h"
 
 namespace zeltravdos {
 

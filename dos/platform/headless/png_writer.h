@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "canvas.h"
-#include "whole_file.h"
+#include "platform/canvas.h"
+#include "platform/headless/whole_file.h"
 
 namespace zeltravdos {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "sdl_device.h"
+#include "platform/sdl/sdl_device.h"
 
 #include <SDL_syswm.h>
 #include <alsa/asoundlib.h>
@@ -15,12 +15,12 @@
 #include <string>
 #include <thread>
 
-#include "errors.h"
-#include "pc_keys.h"
-#include "sdl_keys.h"
-#include "stop_signals.h"
-#include "tone.h"
-#include "window_icon.h"
+#include "platform/errors.h"
+#include "platform/pc_keys.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/stop_signals.h"
+#include "platform/tone.h"
+#include "platform/sdl/window_icon.h"
 
 namespace zeltravdos {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "device.h"
-#include "sdl_handles.h"
+#include "platform/device.h"
+#include "platform/sdl/sdl_handles.h"
 
 namespace zeltravdos {
 

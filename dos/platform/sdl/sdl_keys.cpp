@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "sdl_keys.h"
+#include "platform/sdl/sdl_keys.h"
 
-#include "pc_keys.h"
+#include "platform/pc_keys.h"
 
 namespace zeltravdos::sdl {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "key_text.h"
+#include "platform/key_text.h"
 
 namespace zeltravdos::sdl {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "web_device.h"
+#include "platform/web/web_device.h"
 
 #include <emscripten.h>
 
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "tone.h"
+#include "platform/tone.h"
 
 namespace zeltravdos {
 namespace {

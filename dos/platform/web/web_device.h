@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "device.h"
-#include "recording.h"
-#include "web_keys.h"
+#include "platform/device.h"
+#include "headless/recording.h"
+#include "platform/web/web_keys.h"
 
 namespace zeltravdos {
 

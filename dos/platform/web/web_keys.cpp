@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "web_keys.h"
+#include "platform/web/web_keys.h"
 
 #include <cstddef>
 
-#include "pc_keys.h"
+#include "platform/pc_keys.h"
 
 namespace zeltravdos::web {
 namespace {
