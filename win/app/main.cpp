@@ -26,6 +26,8 @@ constexpr const char* helpText =
     "Standpunt: the rest frame (Ruststelsel) or the moving one (Bew. stelsel);\n"
     "View 3D/2D: space-time (xyt) or space (xy); Lorentz: the Lorentz figures;\n"
     "Tracing: the light cones; >?: the help; End ends the program.\n"
+    "A right click on the picture saves it as a PNG (Ctrl+S) or records the\n"
+    "next cycle as an animated GIF (Ctrl+Shift+S).\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
