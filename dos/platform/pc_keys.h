@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string_view>
 
 #include "platform/key_text.h"
@@ -46,5 +48,28 @@ KeyText keypadNavigation(char keypadKey);
 // UTF-8 text as code page 437 key texts, one byte per character;
 // characters the code page lacks, and broken sequences, are dropped.
 KeyText cp437FromUtf8(std::string_view utf8);
+
+// The keys typed while the program is busy, oldest first. Like a PC's
+// keyboard buffer it holds 15; a key typed when it is full is lost.
+class KeyBuffer {
+public:
+    static constexpr std::size_t capacity = 15;
+
+    // An empty text is no key.
+    void push(KeyText text) {
+        if (!text.empty() && keys_.size() < capacity) keys_.push_back(std::move(text));
+    }
+    // The oldest key, or an empty text when there is none.
+    KeyText pop() {
+        if (keys_.empty()) return {};
+        KeyText key = std::move(keys_.front());
+        keys_.pop_front();
+        return key;
+    }
+    bool empty() const { return keys_.empty(); }
+
+private:
+    std::deque<KeyText> keys_;
+};
 
 }  // namespace zeltravdos::pc

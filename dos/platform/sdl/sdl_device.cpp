@@ -43,8 +43,6 @@ constexpr auto keyWaitLimit = 1s;
 constexpr auto audioLinger = 1s;
 constexpr int videoAttempts = 5;
 constexpr auto videoRetryPause = 20ms;
-// Keys typed while the program is busy; a PC's keyboard buffer holds 15.
-constexpr std::size_t keyQueueLimit = 15;
 
 int scaleFactor(int available, int needed) { return std::max(1, available / needed); }
 
@@ -300,13 +298,8 @@ void SdlDevice::present() {
     }
 }
 
-void SdlDevice::queueKey(KeyText text) {
-    if (text.empty() || keys_.size() >= keyQueueLimit) return;
-    keys_.push_back(std::move(text));
-}
-
 void SdlDevice::settlePendingKey() {
-    if (pending_.active && !pending_.dropText) queueKey(std::move(pending_.fallback));
+    if (pending_.active && !pending_.dropText) keys_.push(std::move(pending_.fallback));
     pending_ = {};
 }
 
@@ -330,7 +323,7 @@ void SdlDevice::handle(const SDL_Event& event) {
             switch (meaning.kind) {
                 case sdl::KeyDown::Kind::none: break;
                 case sdl::KeyDown::Kind::immediate:
-                    queueKey(std::move(meaning.text));
+                    keys_.push(std::move(meaning.text));
                     pending_ = {true, true, {}};
                     break;
                 case sdl::KeyDown::Kind::awaitText:
@@ -343,7 +336,7 @@ void SdlDevice::handle(const SDL_Event& event) {
             const bool drop = pending_.active && pending_.dropText;
             pending_ = {};
             if (drop) return;
-            for (const char c : pc::cp437FromUtf8(event.text.text)) queueKey(KeyText(1, c));
+            for (const char c : pc::cp437FromUtf8(event.text.text)) keys_.push(KeyText(1, c));
             return;
         }
         case SDL_WINDOWEVENT:
@@ -377,10 +370,8 @@ KeyText SdlDevice::pollKey() {
     const bool animating = now - lastFrameWait_ <= frameResync;
     if (layoutStale_ || repaintAll_ || (!animating && now - lastPresent_ >= refreshPeriod)) present();
     if (keys_.empty()) return {};
-    KeyText key = std::move(keys_.front());
-    keys_.pop_front();
     answerPending_ = true;
-    return key;
+    return keys_.pop();
 }
 
 void SdlDevice::catchUp() {

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/pc_keys.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace zeltravdos {
@@ -66,7 +66,6 @@ private:
     void sleepUntilEvent(Clock::time_point until);
     bool openAudio();
     void handle(const SDL_Event& event);
-    void queueKey(KeyText text);
     void settlePendingKey();
     void layOut();
     void setWindowIcon();
@@ -94,7 +93,7 @@ private:
     std::vector<int> sourceColumn_, sourceRow_;
     std::uint32_t mapped_[colourCount] = {};
 
-    std::deque<KeyText> keys_;
+    pc::KeyBuffer keys_;
     std::int64_t keyDowns_ = 0;
     struct PendingKey {
         bool active = false;

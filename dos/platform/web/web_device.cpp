@@ -26,8 +26,6 @@ constexpr double frameResync = 50;
 constexpr double yieldInterval = 1000.0 / 60;
 // Frames run per animation frame at most: 50 ms worth.
 constexpr int framesPerYieldLimit = 25;
-// Keys typed while the program is busy; a PC's keyboard buffer holds 15.
-constexpr std::size_t keyQueueLimit = 15;
 constexpr double millisecondsPerDay = 86400000;
 // The page's words for a recording that found no room in the module's memory.
 constexpr const char* fileFailure = "het GIF-bestand kon niet worden gemaakt";
@@ -220,10 +218,7 @@ KeyText WebDevice::pollKey() {
     }
     // A loop that polls without ever waiting still lets the page run.
     if (pageNow() - lastYield_ >= yieldInterval) yieldToPage();
-    if (keys_.empty()) return {};
-    KeyText key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
+    return keys_.pop();
 }
 
 void WebDevice::waitForKeyPress() {
@@ -365,7 +360,7 @@ bool WebDevice::keyDown(std::string_view key, std::string_view code, web::Modifi
     KeyText text = web::interpretKeyDown(key, code, held);
     ZELTRAV_HOOK(hookKey(text.data(), static_cast<int>(text.size()));)
     const bool taken = web::takesOverKey(key, text, held);
-    if (!text.empty() && keys_.size() < keyQueueLimit) keys_.push_back(std::move(text));
+    keys_.push(std::move(text));
     return taken;
 }
 

@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/pc_keys.h"
 #include "headless/recording.h"
 #include "platform/web/web_keys.h"
 
@@ -79,7 +79,7 @@ private:
     std::array<std::uint32_t, colourCount> colours_{};
     std::vector<PixelRect> damage_;
 
-    std::deque<KeyText> keys_;
+    pc::KeyBuffer keys_;
     std::int64_t keyDowns_ = 0;
 
     // Page clock times in milliseconds.
