@@ -23,7 +23,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            const std::string name = plainName(r.benchmark_name());
+            std::string name = plainName(r.run_name.str());
+            if (r.run_type == Run::RT_Aggregate) name += "_" + r.aggregate_name;
             seconds_[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             for (const auto& [counter, value] : r.counters) counters_[name + "." + counter] = value;
         }
@@ -48,6 +49,15 @@ private:
     std::map<std::string, double> seconds_;
     std::map<std::string, double> counters_;
 };
+
+// A time compared with a limit case in the same run: the best of several
+// repetitions of each, reported as NAME_min, since a busy machine only ever
+// adds time to either.
+// Use: BENCHMARK(...)->Apply(bench::bestOfRepetitions).
+inline double smallest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+inline void bestOfRepetitions(benchmark::internal::Benchmark* b) {
+    b->Repetitions(9)->MinTime(0.1)->ComputeStatistics("min", smallest)->ReportAggregatesOnly(true);
+}
 
 // One row: a figure whose target is figure <= limit, in the format of
 // bench/table.sh; a figure shown for comparison only has the limit noTarget.

@@ -64,7 +64,7 @@ void Zeltrav4StepDrawing(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(Zeltrav4StepDrawing);
+BENCHMARK(Zeltrav4StepDrawing)->Apply(bench::bestOfRepetitions);
 
 // The default cycle with its step period: 2000 steps in 4.0 s of wall time.
 void Zeltrav4PacedCycle(benchmark::State& state) {
@@ -141,7 +141,7 @@ void Zeltrav4BareStoresOfAStep(benchmark::State& state) {
         k = k + 1 == steps.size() ? 0 : k + 1;
     }
 }
-BENCHMARK(Zeltrav4BareStoresOfAStep);
+BENCHMARK(Zeltrav4BareStoresOfAStep)->Apply(bench::bestOfRepetitions);
 
 // A default cycle maximised: at every paint, the pixels presented against
 // the pixels that changed since the paint before.
@@ -214,13 +214,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     return bench::runAndReport(argc, argv, [](const bench::Figures& f, const bench::Row& row) {
-        if (f.has("Zeltrav4StepDrawing") && f.has("Zeltrav4BareStoresOfAStep")) {
-            row("zeltrav4 step's drawing over bare stores of its pixels",
-                f.seconds("Zeltrav4StepDrawing") / f.seconds("Zeltrav4BareStoresOfAStep"), "x", 10);
+        if (f.has("Zeltrav4StepDrawing_min") && f.has("Zeltrav4BareStoresOfAStep_min")) {
+            row("zeltrav4 step's drawing over bare stores of its pixels, best of 9 each",
+                f.seconds("Zeltrav4StepDrawing_min") / f.seconds("Zeltrav4BareStoresOfAStep_min"), "x", 10);
         }
-        if (f.has("Zeltrav4Step.per_step") && f.has("Zeltrav4BareStoresOfAStep")) {
+        if (f.has("Zeltrav4Step.per_step") && f.has("Zeltrav4BareStoresOfAStep_min")) {
             row("zeltrav4 unpaced step with its events over bare stores of its pixels",
-                f.counter("Zeltrav4Step.per_step") / f.seconds("Zeltrav4BareStoresOfAStep"), "x", bench::noTarget);
+                f.counter("Zeltrav4Step.per_step") / f.seconds("Zeltrav4BareStoresOfAStep_min"), "x", bench::noTarget);
         }
         if (f.has("Zeltrav4PresentedPerChanged.presented_per_changed")) {
             row("zeltrav4 pixels presented per pixel changed, a refresh",

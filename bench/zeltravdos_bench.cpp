@@ -155,14 +155,14 @@ void BareStoresOfAFrame(benchmark::State& state) {
         k = k + 1 == frames.size() ? 0 : k + 1;
     }
 }
-BENCHMARK(BareStoresOfAFrame);
+BENCHMARK(BareStoresOfAFrame)->Apply(bench::bestOfRepetitions);
 
 BENCHMARK_CAPTURE(Headless, PlotPoint, plotPoints);
 BENCHMARK_CAPTURE(Headless, PollKey, pollKeys);
-BENCHMARK_CAPTURE(Headless, Frame, frames);
+BENCHMARK_CAPTURE(Headless, Frame, frames)->Apply(bench::bestOfRepetitions);
 BENCHMARK_CAPTURE(Sdl, PlotPoint, plotPoints);
 BENCHMARK_CAPTURE(Sdl, PollKey, pollKeys);
-BENCHMARK_CAPTURE(Sdl, Frame, frames);
+BENCHMARK_CAPTURE(Sdl, Frame, frames)->Apply(bench::bestOfRepetitions);
 BENCHMARK_CAPTURE(Sdl, PresentOfFrameChanges, presentOfFrameChanges)->Unit(benchmark::kMicrosecond);
 
 // What a cycle draws before its time loop, then the whole cycle.
@@ -251,7 +251,7 @@ void HeadlessPresentedPerChanged(benchmark::State& state) {
         std::vector<std::uint8_t> shown(canvas.row(0), canvas.row(0) + screenWidth * screenHeight);
         std::vector<PixelRect> damage;
         int frames = 0;
-        canvas.takeDirty();
+        canvas.discardDamage();
         device.onPoll = [&] {
             if (++frames % 8 != 0) return;
             canvas.takeDamage(damage);
@@ -299,8 +299,9 @@ BENCHMARK(SdlProgramCycle)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRea
 
 int main(int argc, char** argv) {
     return bench::runAndReport(argc, argv, [](const bench::Figures& f, const bench::Row& row) {
-        if (f.has("Sdl/Frame") && f.has("BareStoresOfAFrame")) {
-            row("zeltravdos frame over bare stores of its pixels", f.seconds("Sdl/Frame") / f.seconds("BareStoresOfAFrame"), "x",
+        if (f.has("Sdl/Frame_min") && f.has("BareStoresOfAFrame_min")) {
+            row("zeltravdos frame over bare stores of its pixels, best of 9 each",
+                f.seconds("Sdl/Frame_min") / f.seconds("BareStoresOfAFrame_min"), "x",
                 2.5);
         }
         if (f.has("HeadlessPresentedPerChanged.presented_per_changed")) {

@@ -6,12 +6,8 @@
 
 namespace zeltravdos {
 
-void Canvas::markDirty(const PixelRect& r) {
+void Canvas::markDamaged(const PixelRect& r) {
     if (r.empty()) return;
-    dirty_.left = std::min(dirty_.left, r.left);
-    dirty_.top = std::min(dirty_.top, r.top);
-    dirty_.right = std::max(dirty_.right, r.right);
-    dirty_.bottom = std::max(dirty_.bottom, r.bottom);
     const int c0 = r.left / cellSize, c1 = r.right / cellSize;
     for (int row = r.top / cellSize; row <= r.bottom / cellSize; ++row) {
         rowsDamaged_[static_cast<std::size_t>(row)] = 1;
@@ -22,24 +18,21 @@ void Canvas::markDirty(const PixelRect& r) {
 
 void Canvas::fill(std::uint8_t colour) {
     pixels_.fill(colour);
-    dirty_ = PixelRect::whole();
-    cells_.fill(1);
-    rowsDamaged_.fill(1);
+    std::fill_n(cells_.begin(), cellCount, std::uint8_t{1});
+    std::fill_n(rowsDamaged_.begin(), cellRows, std::uint8_t{1});
 }
 
-void Canvas::clearDamage() {
+bool Canvas::damaged() const {
+    const auto rows = rowsDamaged_.begin();
+    return std::find(rows, rows + cellRows, std::uint8_t{1}) != rows + cellRows;
+}
+
+void Canvas::discardDamage() {
     for (int row = 0; row < cellRows; ++row) {
         if (!rowsDamaged_[static_cast<std::size_t>(row)]) continue;
         rowsDamaged_[static_cast<std::size_t>(row)] = 0;
         std::fill_n(cells_.data() + row * cellColumns, cellColumns, std::uint8_t{0});
     }
-    dirty_ = PixelRect{};
-}
-
-PixelRect Canvas::takeDirty() {
-    const PixelRect r = dirty_;
-    clearDamage();
-    return r;
 }
 
 void Canvas::takeDamage(std::vector<PixelRect>& rects) {
@@ -73,7 +66,6 @@ void Canvas::takeDamage(std::vector<PixelRect>& rects) {
         }
         std::swap(open_, nextOpen_);
     }
-    dirty_ = PixelRect{};
 }
 
 }  // namespace zeltravdos

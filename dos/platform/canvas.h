@@ -48,15 +48,15 @@ struct PixelRect {
 };
 
 // The persistent picture. Every write lands at once. What changed since the
-// device last looked is kept twice: as one bounding rectangle, and as damaged
-// cells of 2x2 pixels, so that a device can push just the cells that changed
-// (at most 4 pixels for each one changed). A write of the colour a pixel
-// already has changes nothing.
+// device last looked is kept as damaged cells of 2x2 pixels, so that a device
+// can push just the cells that changed (at most 4 pixels for each one
+// changed). A write of the colour a pixel already has changes nothing.
 class Canvas {
 public:
     static constexpr int cellSize = 2;
     static constexpr int cellColumns = screenWidth / cellSize;
     static constexpr int cellRows = screenHeight / cellSize;
+    static constexpr unsigned cellCount = cellColumns * cellRows;
 
     static constexpr bool contains(int x, int y) {
         return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
@@ -65,47 +65,47 @@ public:
     std::uint8_t at(int x, int y) const { return pixels_[index(x, y)]; }
     const std::uint8_t* row(int y) const { return pixels_.data() + index(0, y); }
 
-    // x, y must lie on the screen.
+    // x, y must lie on the screen. Without a branch, since whether a point's
+    // pixel already has its colour is a coin toss in the animation, and
+    // without reading the marks back: an unchanged pixel marks the spare
+    // cell and row past the end, which nothing reads.
     void set(int x, int y, std::uint8_t colour) {
         std::uint8_t& p = pixels_[index(x, y)];
-        if (p == colour) return;
+        const bool changed = p != colour;
         p = colour;
-        markPixel(x, y);
+        const unsigned cellRow = unsigned(y) / cellSize;
+        cells_[changed ? cellRow * cellColumns + unsigned(x) / cellSize : cellCount] = 1;
+        rowsDamaged_[changed ? cellRow : cellRows] = 1;
     }
 
     // Writes that bypass set() report what they changed here.
     std::uint8_t* mutableRow(int y) { return pixels_.data() + index(0, y); }
     void markPixel(int x, int y) {
-        const int cellRow = y / cellSize;
-        cells_[static_cast<std::size_t>(cellRow * cellColumns + x / cellSize)] = 1;
-        rowsDamaged_[static_cast<std::size_t>(cellRow)] = 1;
-        if (x < dirty_.left) dirty_.left = x;
-        if (x > dirty_.right) dirty_.right = x;
-        if (y < dirty_.top) dirty_.top = y;
-        if (y > dirty_.bottom) dirty_.bottom = y;
+        const unsigned cellRow = unsigned(y) / cellSize;
+        cells_[cellRow * cellColumns + unsigned(x) / cellSize] = 1;
+        rowsDamaged_[cellRow] = 1;
     }
-    void markDirty(const PixelRect& r);
+    void markDamaged(const PixelRect& r);
 
     void fill(std::uint8_t colour);
 
-    // The changed rectangle since the last call; resets it and the cells.
-    PixelRect takeDirty();
+    // Whether anything changed since the damage was last taken.
+    bool damaged() const;
+    // Forgets the damage, for a device that pushes the whole picture.
+    void discardDamage();
     // The damaged cells since the last call as rectangles, in rows of cells
     // from the top, runs of cells in a row joined, and runs of the same
-    // columns in successive rows joined; resets them and the rectangle.
+    // columns in successive rows joined; resets them.
     void takeDamage(std::vector<PixelRect>& rects);
-    const PixelRect& dirty() const { return dirty_; }
 
 private:
     static constexpr std::size_t index(int x, int y) {
         return static_cast<std::size_t>(y) * screenWidth + static_cast<std::size_t>(x);
     }
-    void clearDamage();
-
     std::array<std::uint8_t, screenWidth * screenHeight> pixels_{};
-    PixelRect dirty_ = PixelRect::whole();
-    std::array<std::uint8_t, cellColumns * cellRows> cells_ = filled<cellColumns * cellRows>();
-    std::array<std::uint8_t, cellRows> rowsDamaged_ = filled<cellRows>();
+    // Each with its spare entry at the end.
+    std::array<std::uint8_t, cellCount + 1> cells_ = filled<cellCount + 1>();
+    std::array<std::uint8_t, cellRows + 1> rowsDamaged_ = filled<cellRows + 1>();
     std::vector<std::size_t> open_, nextOpen_;  // takeDamage's rectangles still growing downwards
 
     template <std::size_t N>

@@ -120,27 +120,29 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
             const auto at = static_cast<int>(p - top);
             canvas_.markPixel(at % screenWidth, at / screenWidth);
         };
+        // The step along the shorter axis is chosen, not branched to (on a
+        // slanted line it is as unpredictable as a coin), and 2 * err <= dx
+        // is err <= floor(dx / 2): the loop's chain of dependent operations
+        // is one compare and one select a pixel.
         if (dx >= -dy) {
+            const std::int64_t half = dx / 2, bothSteps = dx + dy;
+            const std::ptrdiff_t diagonal = rowStep + sx;
             for (std::int64_t n = dx;; --n) {
                 plot();
                 if (n == 0) break;
-                if (2 * err <= dx) {
-                    err += dx;
-                    p += rowStep;
-                }
-                err += dy;
-                p += sx;
+                const bool minor = err <= half;
+                p += minor ? diagonal : sx;
+                err += minor ? bothSteps : dy;
             }
         } else {
+            const std::int64_t half = dy / 2, bothSteps = dx + dy;  // dy <= 0: 2 * err >= dy is err >= ceil(dy / 2)
+            const std::ptrdiff_t diagonal = rowStep + sx;
             for (std::int64_t n = -dy;; --n) {
                 plot();
                 if (n == 0) break;
-                if (2 * err >= dy) {
-                    err += dy;
-                    p += sx;
-                }
-                err += dx;
-                p += rowStep;
+                const bool minor = err >= half;
+                p += minor ? diagonal : rowStep;
+                err += minor ? bothSteps : dx;
             }
         }
         return;
@@ -222,7 +224,7 @@ void Services::drawGlyph(unsigned char character) {
         }
     }
     // A glyph that changed at all is pushed whole; one printed again as it stands is not.
-    if (changed) canvas_.markDirty({x0, y0, x0 + cellWidth - 1, y0 + cellHeight - 1});
+    if (changed) canvas_.markDamaged({x0, y0, x0 + cellWidth - 1, y0 + cellHeight - 1});
 }
 
 // Text beyond column 80 goes on at column 1 of the next row; rows below 30

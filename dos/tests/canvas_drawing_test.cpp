@@ -233,19 +233,15 @@ TEST_F(ScreenTest, DrawingPersistsUntilClearedAndClearKeepsColourAndWindow) {
     EXPECT_EQ(services.toPixel(0, 0), (PixelPoint{320, 240}));
 }
 
-TEST_F(ScreenTest, CanvasTracksTheChangedRectangle) {
+TEST_F(ScreenTest, ANewCanvasIsDamagedWhole) {
     Canvas& canvas = const_cast<Canvas&>(services.canvas());
-    EXPECT_EQ(canvas.takeDirty(), PixelRect::whole());
-    EXPECT_TRUE(canvas.takeDirty().empty());
-    usePixelWindow();
-    services.plotPoint(10, 479 - 20, 1);
-    services.plotPoint(30, 479 - 5, 1);
-    EXPECT_EQ(canvas.takeDirty(), (PixelRect{10, 5, 30, 20}));
-    services.moveCursor(2, 3);
-    services.printText("ab", false);
-    EXPECT_EQ(canvas.takeDirty(), (PixelRect{16, 16, 31, 31}));
-    services.drawLine(-50, 479 - 7, 5, 479 - 7, 2);
-    EXPECT_EQ(canvas.takeDirty(), (PixelRect{0, 7, 5, 7}));
+    EXPECT_TRUE(canvas.damaged());
+    std::vector<PixelRect> damage;
+    canvas.takeDamage(damage);
+    EXPECT_EQ(damage, std::vector<PixelRect>{PixelRect::whole()});
+    EXPECT_FALSE(canvas.damaged());
+    canvas.takeDamage(damage);
+    EXPECT_TRUE(damage.empty());
 }
 
 // The damage a present would push, after what `draw` did on a canvas whose
@@ -276,27 +272,36 @@ TEST_F(ScreenTest, CanvasKeepsDamageInCellsAndAnUnchangedRedrawMarksNothing) {
              services.drawLine(100, 479 - 100, 100, 479 - 107, 3);
          },
          {{100, 100, 101, 107}}},
+        {"a line from off the left edge, its cells on the screen", [&] { services.drawLine(-50, 479 - 7, 5, 479 - 7, 2); },
+         {{0, 6, 5, 7}}},
         {"the line in its own colour", [&] { services.drawLine(100, 479 - 100, 100, 479 - 107, 3); }, {}},
         {"a diagonal", [&] { services.drawLine(20, 479 - 20, 23, 479 - 23, 5); }, {{20, 20, 21, 21}, {22, 22, 23, 23}}},
+        {"text, the cells of its glyphs",
+         [&] {
+             services.moveCursor(2, 3);
+             services.printText("ab", false);
+         },
+         {{16, 16, 31, 31}}},
         {"text printed again as it stands",
          [&] {
              services.moveCursor(2, 3);
              services.printText("ab", false);
-             canvas.takeDirty();
+             canvas.discardDamage();
              services.moveCursor(2, 3);
              services.printText("ab", false);
          },
          {}},
         {"the whole screen", [&] { services.clearScreen(); }, {PixelRect::whole()}},
     };
-    canvas.takeDirty();
+    canvas.discardDamage();
     std::vector<PixelRect> damage;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.draw();
+        EXPECT_EQ(canvas.damaged(), !c.damage.empty());
         canvas.takeDamage(damage);
         EXPECT_EQ(damage, c.damage);
-        EXPECT_TRUE(canvas.takeDirty().empty()) << "taking the damage leaves the rectangle";
+        EXPECT_FALSE(canvas.damaged()) << "taking the damage leaves none";
     }
 }
 

@@ -28,6 +28,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto pumpInterval = 1ms;
+// Polls come one a frame after a wait, which has pumped and presented, or in
+// bursts of frames that fell due; a burst looks at the clock (a good part of
+// a frame's time) once in this many polls, a few microseconds apart.
+constexpr int pollsPerClockReading = 8;
 constexpr std::chrono::microseconds refreshPeriod{16667};  // one refresh of a 60 Hz display
 // The animation's pace: one frame every 2 ms, so a default cycle of 2000
 // frames lasts 4 s on any machine.
@@ -280,7 +284,7 @@ void SdlDevice::present() {
     lastPresent_ = Clock::now();
     if (layoutStale_) layOut();
     if (repaintAll_) {
-        canvas_->takeDirty();
+        canvas_->discardDamage();
         paint(PixelRect::whole());
         if (shadow_) SDL_BlitSurface(shadow_.get(), nullptr, surface_, nullptr);  // the letterbox too
         SDL_UpdateWindowSurface(window_.get());
@@ -361,14 +365,17 @@ void SdlDevice::pumpEvents() {
 }
 
 KeyText SdlDevice::pollKey() {
-    const Clock::time_point now = Clock::now();
-    if (now >= nextPump_) {
-        nextPump_ = now + pumpInterval;
-        pumpEvents();
+    if (++pollsUnclocked_ >= pollsPerClockReading) {
+        pollsUnclocked_ = 0;
+        const Clock::time_point now = Clock::now();
+        if (now >= nextPump_) {
+            nextPump_ = now + pumpInterval;
+            pumpEvents();
+        }
+        // While the animation runs, its frame waits present; other loops that poll get theirs here.
+        const bool animating = now - lastFrameWait_ <= frameResync;
+        if (layoutStale_ || repaintAll_ || (!animating && now - lastPresent_ >= refreshPeriod)) present();
     }
-    // While the animation runs, its frame waits present; other loops that poll get theirs here.
-    const bool animating = now - lastFrameWait_ <= frameResync;
-    if (layoutStale_ || repaintAll_ || (!animating && now - lastPresent_ >= refreshPeriod)) present();
     if (keys_.empty()) return {};
     answerPending_ = true;
     return keys_.pop();
@@ -378,7 +385,7 @@ void SdlDevice::catchUp() {
     for (;;) {
         present();
         pumpEvents();
-        if (!window_ || !canvas_ || !(layoutStale_ || repaintAll_ || !canvas_->dirty().empty())) return;
+        if (!window_ || !canvas_ || !(layoutStale_ || repaintAll_ || canvas_->damaged())) return;
     }
 }
 

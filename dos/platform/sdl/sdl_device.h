@@ -103,6 +103,7 @@ private:
 
     Clock::time_point nextFrame_{};
     Clock::time_point nextPump_{};
+    int pollsUnclocked_ = 0;
     Clock::time_point lastPresent_{};
     Clock::time_point nextRefresh_{};
     Clock::time_point lastFrameWait_{};
