@@ -15,7 +15,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/large_blocks.h"
 #include "scene/form2.h"
 #include "scene/form_hlp.h"
 #include "resident_memory.h"
@@ -41,7 +40,12 @@ void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString
 }  // namespace
 
 int main(int argc, char** argv) {
-    zeltrav4::handBackLargeBlocks();  // as the program does
+    // Big blocks (the surface image of each window size) mapped on their own
+    // and handed back when freed. By default glibc raises that threshold to
+    // the largest block freed, and the images of past sizes stay in the
+    // heap: resident memory then tells which sizes the window had, with the
+    // heap in use flat.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qtHandler = qInstallMessageHandler(quietRaise);

@@ -12,7 +12,6 @@
 #include "scene/form2.h"
 #include "app/stop_signals.h"
 #include "app/window_loss.h"
-#include "platform/large_blocks.h"
 
 namespace {
 
@@ -77,7 +76,6 @@ int badCommandLine(const QString& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zeltrav4::handBackLargeBlocks();
     zeltrav4::installStopSignals();
     // --help and --version answer without a display; Qt's options are only
     // known once QApplication has taken them, so the rest is checked after.
