@@ -17,13 +17,6 @@ namespace {
 
 constexpr int refreshMilliseconds = 16;  // one refresh of a 60 Hz display
 constexpr int minimisedRecheckMilliseconds = 250;
-constexpr double pixelLimit = 1e8;       // far enough off the surface
-
-int pixelIndex(double v) {
-    if (!(v > -pixelLimit)) return int(-pixelLimit);  // NaN too
-    if (v > pixelLimit) return int(pixelLimit);
-    return int(std::floor(v));
-}
 
 }  // namespace
 
@@ -59,17 +52,6 @@ double DrawingSurface::scaleY() const {
     return devicePixelRatioF() / twipsPerPixelY(this);
 }
 
-// (u, v) in device pixels from the surface's top-left corner, unrounded.
-QPointF DrawingSurface::toDevice(double u, double v) const {
-    if (world_) return {(u - left_) * worldScaleX_, (v - top_) * worldScaleY_};
-    return {u * scaleX(), v * scaleY()};
-}
-
-QPoint DrawingSurface::toPixel(double u, double v) const {
-    const QPointF d = toDevice(u, v);
-    return {pixelIndex(d.x()), pixelIndex(d.y())};
-}
-
 QPoint DrawingSurface::toWidget(double u, double v) const {
     const QPointF d = toDevice(u, v) / devicePixelRatioF();
     return {int(std::lround(d.x())), int(std::lround(d.y()))};
@@ -89,11 +71,6 @@ void DrawingSurface::drawLineTo(double u2, double v2, QRgb colour) {
     const QPoint a = current_;
     current_ = toPixel(u2, v2);
     rasterise(a, current_, colour);
-}
-
-void DrawingSurface::setPixel(double u, double v, QRgb colour) {
-    current_ = toPixel(u, v);
-    plot(current_.x(), current_.y(), colour);
 }
 
 // Bresenham between the two pixels, both ends included, each pixel clipped
@@ -143,27 +120,28 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
             const std::ptrdiff_t at = reinterpret_cast<uchar*>(p) - bits_;
             markCell(int(at % stride_) / int(sizeof(QRgb)), int(at / stride_));
         };
+        // The step along the shorter axis is chosen, not branched to (on a
+        // slanted line it is as unpredictable as a coin), and 2 * err <= ddx
+        // is err <= floor(ddx / 2): one compare and one select a pixel.
+        const std::ptrdiff_t diagonal = rowStep + sx;
+        const long long bothSteps = ddx + ddy;
         if (ddx >= -ddy) {
+            const long long half = ddx / 2;
             for (long long n = ddx;; --n) {
                 plotAt();
                 if (n == 0) break;
-                if (2 * err <= ddx) {
-                    err += ddx;
-                    p += rowStep;
-                }
-                err += ddy;
-                p += sx;
+                const bool minor = err <= half;
+                p += minor ? diagonal : sx;
+                err += minor ? bothSteps : ddy;
             }
         } else {
+            const long long half = ddy / 2;  // ddy <= 0: 2 * err >= ddy is err >= ceil(ddy / 2)
             for (long long n = -ddy;; --n) {
                 plotAt();
                 if (n == 0) break;
-                if (2 * err >= ddy) {
-                    err += ddy;
-                    p += sx;
-                }
-                err += ddx;
-                p += rowStep;
+                const bool minor = err >= half;
+                p += minor ? diagonal : rowStep;
+                err += minor ? bothSteps : ddx;
             }
         }
         return;
@@ -215,7 +193,7 @@ void DrawingSurface::clear() {
 void DrawingSurface::damageAll() {
     std::fill(cells_.begin(), cells_.end(), std::uint8_t{1});
     std::fill(rowsDamaged_.begin(), rowsDamaged_.end(), std::uint8_t{1});
-    if (!damaged_ && !cells_.empty()) firstDamage();
+    if (!damaged_ && cellColumns_ > 0 && cellRows_ > 0) firstDamage();
 }
 
 // Without a present() first, the change shows a refresh later.
@@ -238,9 +216,8 @@ void DrawingSurface::flush() {
     }
     damaged_ = false;
     const double dpr = devicePixelRatioF();
-    const int rows = int(rowsDamaged_.size());
     QRegion region;
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < cellRows_; ++row) {
         if (!rowsDamaged_[std::size_t(row)]) continue;
         rowsDamaged_[std::size_t(row)] = 0;
         std::uint8_t* cells = cells_.data() + std::size_t(row) * std::size_t(cellColumns_);
@@ -284,9 +261,10 @@ void DrawingSurface::resizeEvent(QResizeEvent*) {
     height_ = image_.height();
     updateWorldScale();
     cellColumns_ = (width_ + cellSize - 1) / cellSize;
-    const int cellRows = (image_.height() + cellSize - 1) / cellSize;
-    cells_.assign(std::size_t(cellColumns_) * std::size_t(cellRows), 0);
-    rowsDamaged_.assign(std::size_t(cellRows), 0);
+    cellRows_ = (height_ + cellSize - 1) / cellSize;
+    spareCell_ = std::size_t(cellColumns_) * std::size_t(cellRows_);
+    cells_.assign(spareCell_ + 1, 0);
+    rowsDamaged_.assign(std::size_t(cellRows_) + 1, 0);
     damaged_ = false;  // the resize repaints the whole widget
 }
 

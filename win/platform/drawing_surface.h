@@ -40,14 +40,20 @@ public:
     void drawLineTo(double u2, double v2, QRgb colour);
     // The radius in horizontal world units; round on the screen.
     void drawCircle(double u, double v, double radius, QRgb colour);
-    void setPixel(double u, double v, QRgb colour);
+    void setPixel(double u, double v, QRgb colour) {
+        current_ = toPixel(u, v);
+        plot(current_.x(), current_.y(), colour);
+    }
     void clear();
     // Shows the window what changed, now.
     void present();
 
     // The image pixel that covers world point (u, v), and the same point in
     // the widget's logical coordinates (for placing controls over the surface).
-    QPoint toPixel(double u, double v) const;
+    QPoint toPixel(double u, double v) const {
+        const QPointF d = toDevice(u, v);
+        return {pixelIndex(d.x()), pixelIndex(d.y())};
+    }
     QPoint toWidget(double u, double v) const;
     QPoint currentPoint() const { return current_; }
     int pixelRadius(double radius) const;
@@ -67,11 +73,17 @@ private:
     void plot(int x, int y, QRgb colour) {
         if (x >= 0 && y >= 0 && x < width_ && y < height_) plotInside(x, y, colour);
     }
+    // Without a branch, since whether a dot's pixel already has its colour
+    // is a coin toss in the animation, and without reading the marks back:
+    // an unchanged pixel marks the spare cell and row past the end.
     void plotInside(int x, int y, QRgb colour) {
         QRgb& p = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_)[x];
-        if (p == colour) return;
+        const bool changed = p != colour;
         p = colour;
-        markCell(x, y);
+        const std::size_t row = std::size_t(y) / cellSize;
+        cells_[changed ? row * std::size_t(cellColumns_) + std::size_t(x) / cellSize : spareCell_] = 1;
+        rowsDamaged_[changed ? row : std::size_t(cellRows_)] = 1;
+        if (changed & !damaged_) firstDamage();
     }
     void markCell(int x, int y) {
         const int row = y / cellSize;
@@ -84,7 +96,21 @@ private:
     void flush();
     double scaleX() const;
     double scaleY() const;
-    QPointF toDevice(double u, double v) const;
+    // (u, v) in device pixels from the surface's top-left corner, unrounded.
+    QPointF toDevice(double u, double v) const {
+        if (world_) return {(u - left_) * worldScaleX_, (v - top_) * worldScaleY_};
+        return {u * scaleX(), v * scaleY()};
+    }
+    // Far enough off the surface.
+    static constexpr double pixelLimit = 1e8;
+    // The pixel that covers device coordinate v: floor, as a truncation
+    // corrected downwards (std::floor is a library call on baseline x86-64).
+    static int pixelIndex(double v) {
+        if (!(v > -pixelLimit)) return int(-pixelLimit);  // NaN too
+        if (v > pixelLimit) return int(pixelLimit);
+        const int truncated = int(v);
+        return truncated - int(double(truncated) > v);
+    }
 
     QImage image_;
     uchar* bits_ = nullptr;
@@ -98,10 +124,12 @@ private:
     double worldScaleX_ = 0, worldScaleY_ = 0;
     void updateWorldScale();
     QPoint current_;
-    // Cells of device pixels not yet shown, row by row, and which rows hold any.
+    // Cells of device pixels not yet shown, row by row, and which rows hold
+    // any; each with its spare entry at the end.
     static constexpr int cellSize = 2;
-    int cellColumns_ = 0;
-    std::vector<std::uint8_t> cells_, rowsDamaged_;
+    int cellColumns_ = 0, cellRows_ = 0;
+    std::size_t spareCell_ = 0;
+    std::vector<std::uint8_t> cells_ = {0}, rowsDamaged_ = {0};
     bool damaged_ = false;
     QTimer flushTimer_;
 };
