@@ -8,6 +8,7 @@ namespace zeltravdos {
 
 void Canvas::markDamaged(const PixelRect& r) {
     if (r.empty()) return;
+    watchBroken_ = true;
     const int c0 = r.left / cellSize, c1 = r.right / cellSize;
     for (int row = r.top / cellSize; row <= r.bottom / cellSize; ++row) {
         rowsDamaged_[static_cast<std::size_t>(row)] = 1;
@@ -18,6 +19,7 @@ void Canvas::markDamaged(const PixelRect& r) {
 
 void Canvas::fill(std::uint8_t colour) {
     pixels_.fill(colour);
+    watchBroken_ = true;
     std::fill_n(cells_.begin(), cellCount, std::uint8_t{1});
     std::fill_n(rowsDamaged_.begin(), cellRows, std::uint8_t{1});
 }

@@ -70,15 +70,18 @@ public:
     // without reading the marks back: an unchanged pixel marks the spare
     // cell and row past the end, which nothing reads.
     void set(int x, int y, std::uint8_t colour) {
-        std::uint8_t& p = pixels_[index(x, y)];
-        const bool changed = p != colour;
-        p = colour;
+        const std::size_t at = index(x, y);
+        const std::uint8_t old = pixels_[at];
+        const bool changed = old != colour;
+        pixels_[at] = colour;
         const unsigned cellRow = unsigned(y) / cellSize;
         cells_[changed ? cellRow * cellColumns + unsigned(x) / cellSize : cellCount] = 1;
         rowsDamaged_[changed ? cellRow : cellRows] = 1;
+        if (changed & (old == watched_)) noteOverwrite(at);
     }
 
-    // Writes that bypass set() report what they changed here.
+    // Writes that bypass set() report what they changed here. A line drawn
+    // with them starts a watch of its own when done.
     std::uint8_t* mutableRow(int y) { return pixels_.data() + index(0, y); }
     void markPixel(int x, int y) {
         const unsigned cellRow = unsigned(y) / cellSize;
@@ -86,6 +89,18 @@ public:
         rowsDamaged_[cellRow] = 1;
     }
     void markDamaged(const PixelRect& r);
+
+    // A watch on the pixels of one colour: which of them writes changed since
+    // watch(), as indices y * screenWidth + x, up to a limit. A rectangle
+    // written, a fill or more changes than the limit break it.
+    void watch(std::uint8_t colour) {
+        watched_ = colour;
+        overwrittenCount_ = 0;
+        watchBroken_ = false;
+    }
+    bool watchHolds() const { return watched_ < colourCount && !watchBroken_; }
+    const std::uint32_t* overwrittenBegin() const { return overwritten_.data(); }
+    const std::uint32_t* overwrittenEnd() const { return overwritten_.data() + overwrittenCount_; }
 
     void fill(std::uint8_t colour);
 
@@ -107,6 +122,19 @@ private:
     std::array<std::uint8_t, cellCount + 1> cells_ = filled<cellCount + 1>();
     std::array<std::uint8_t, cellRows + 1> rowsDamaged_ = filled<cellRows + 1>();
     std::vector<std::size_t> open_, nextOpen_;  // takeDamage's rectangles still growing downwards
+
+    void noteOverwrite(std::size_t at) {
+        if (overwrittenCount_ == overwritten_.size()) {
+            watchBroken_ = true;
+            return;
+        }
+        overwritten_[overwrittenCount_++] = static_cast<std::uint32_t>(at);
+    }
+    static constexpr std::uint8_t noColour = 0xff;
+    std::uint8_t watched_ = noColour;
+    bool watchBroken_ = false;
+    std::size_t overwrittenCount_ = 0;
+    std::array<std::uint32_t, 64> overwritten_{};
 
     template <std::size_t N>
     static constexpr std::array<std::uint8_t, N> filled() {

@@ -107,6 +107,10 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
     std::int64_t err = dx + dy;
     int x = a.x, y = a.y;
     if (Canvas::contains(a.x, a.y) && Canvas::contains(b.x, b.y)) {
+        if (lastLine_.a == a && lastLine_.b == b && lastLine_.colour == colour && canvas_.watchHolds()) {
+            restoreLastLine();
+            return;
+        }
         // All on the screen: the same pixels, without a test for each. Every
         // step moves along the longer axis, so there are max(dx, -dy) steps
         // and only the other axis is decided; the place of a pixel is worked
@@ -114,10 +118,17 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
         std::uint8_t* const top = canvas_.mutableRow(0);
         std::uint8_t* p = top + (a.y * screenWidth + a.x);
         const std::ptrdiff_t rowStep = sy * std::ptrdiff_t{screenWidth};
+        lastLine_.a = a;
+        lastLine_.b = b;
+        lastLine_.colour = colour;
+        lastLine_.alongX = dx >= -dy;
+        lastLine_.pixels.resize(static_cast<std::size_t>(std::max(dx, -dy)) + 1);
+        std::uint32_t* step = lastLine_.pixels.data();
         const auto plot = [&] {
+            const auto at = static_cast<int>(p - top);
+            *step++ = static_cast<std::uint32_t>(at);
             if (*p == colour) return;
             *p = colour;
-            const auto at = static_cast<int>(p - top);
             canvas_.markPixel(at % screenWidth, at / screenWidth);
         };
         // The step along the shorter axis is chosen, not branched to (on a
@@ -145,6 +156,7 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
                 err += minor ? bothSteps : dx;
             }
         }
+        canvas_.watch(colour);
         return;
     }
     for (;;) {
@@ -160,6 +172,26 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
             y += sy;
         }
     }
+}
+
+// The last line drawn whole on the screen, drawn again as it stands: all its
+// pixels had its colour once it was drawn, so only those that writes have
+// changed since can differ, and the canvas's watch on its colour names them.
+void Services::restoreLastLine() {
+    const std::uint32_t* const first = canvas_.overwrittenBegin();
+    const std::uint32_t* const last = canvas_.overwrittenEnd();
+    std::array<std::uint32_t, 64> changed{};
+    const auto end = std::copy(first, last, changed.begin());
+    const LastLine& line = lastLine_;
+    const int n = static_cast<int>(line.pixels.size()) - 1;
+    for (auto it = changed.begin(); it != end; ++it) {
+        const int x = static_cast<int>(*it % screenWidth), y = static_cast<int>(*it / screenWidth);
+        // The line's pixel at that step along its longer axis.
+        const int k = line.alongX ? (line.b.x >= line.a.x ? x - line.a.x : line.a.x - x)
+                                  : (line.b.y >= line.a.y ? y - line.a.y : line.a.y - y);
+        if (k >= 0 && k <= n && line.pixels[static_cast<std::size_t>(k)] == *it) canvas_.set(x, y, line.colour);
+    }
+    canvas_.watch(line.colour);
 }
 
 void Services::drawCircle(float x, float y, float radius, int colour) {

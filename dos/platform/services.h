@@ -103,6 +103,7 @@ private:
     }
     [[noreturn]] static void badColour(int colour, const char* operation);
     void rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour);
+    void restoreLastLine();
     void drawGlyph(unsigned char character);
 
     Device& device_;
@@ -111,6 +112,15 @@ private:
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     PixelPoint current_{screenWidth / 2, screenHeight / 2};
+
+    // The last line drawn whole on the screen: its ends, its colour, and its
+    // pixels (as y * screenWidth + x) in steps along its longer axis.
+    struct LastLine {
+        PixelPoint a{-1, -1}, b{-1, -1};
+        std::uint8_t colour = 0;
+        bool alongX = true;
+        std::vector<std::uint32_t> pixels;
+    } lastLine_;
 
     // Pixel = (x - xLeft) * xScale, (yTop - y) * yScale, both rounded half to
     // even. Until a window is set, world coordinates are pixel coordinates.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -302,6 +304,114 @@ TEST_F(ScreenTest, CanvasKeepsDamageInCellsAndAnUnchangedRedrawMarksNothing) {
         canvas.takeDamage(damage);
         EXPECT_EQ(damage, c.damage);
         EXPECT_FALSE(canvas.damaged()) << "taking the damage leaves none";
+    }
+}
+
+// A line drawn again as it stands writes only its pixels that other writes
+// changed since. Against a plain model of the screen: random dots (many on
+// the lines, sometimes more than a watch holds), the lines in other colours,
+// a line across them from off the screen, text and clears, with three lines
+// drawn again and again; after every call the pixels and the damage must be
+// the model's.
+TEST_F(ScreenTest, ALineDrawnAgainRestoresExactlyWhatWasOverwritten) {
+    usePixelWindow();
+    Canvas& canvas = const_cast<Canvas&>(services.canvas());
+    struct Segment {
+        PixelPoint a, b;
+    };
+    const Segment lines[] = {{{100, 400}, {540, 80}}, {{320, 20}, {330, 460}}, {{600, 240}, {40, 250}}};
+    // The pixels of a line, as drawn on a clear screen of a screen of its own.
+    auto pixelsOf = [](const Segment& l) {
+        HeadlessDevice scratchDevice;
+        Services scratch{scratchDevice};
+        scratch.openGraphicsScreen();
+        scratch.setWorldWindow(0, 0, 639, 479);
+        scratch.drawLine(float(l.a.x), float(479 - l.a.y), float(l.b.x), float(479 - l.b.y), 1);
+        std::vector<PixelPoint> on;
+        for (int y = 0; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x)
+                if (scratch.canvas().at(x, y) == 1) on.push_back({x, y});
+        return on;
+    };
+    std::vector<std::vector<PixelPoint>> linePixels;
+    for (const Segment& l : lines) linePixels.push_back(pixelsOf(l));
+    const std::vector<PixelPoint> acrossPixels = pixelsOf({{-50, 300}, {700, 120}});
+
+    std::vector<std::uint8_t> model(screenWidth * screenHeight, 0);
+    auto modelSet = [&](PixelPoint p, int colour) { model[std::size_t(p.y * screenWidth + p.x)] = std::uint8_t(colour); };
+    std::vector<PixelRect> damage;
+    canvas.discardDamage();
+    std::vector<std::uint8_t> before = model;
+    std::mt19937 random(1234);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    for (int call = 0; call < 4000; ++call) {
+        const int what = pick(100);
+        std::string did;
+        if (what < 45) {  // a line of the three, in its usual colour or once in a while another
+            const int k = pick(3);
+            const int colour = pick(10) == 0 ? 1 + pick(15) : 3 + k;
+            const Segment& l = lines[k];
+            services.drawLine(float(l.a.x), float(479 - l.a.y), float(l.b.x), float(479 - l.b.y), colour);
+            for (const PixelPoint& p : linePixels[std::size_t(k)]) modelSet(p, colour);
+            did = "line " + std::to_string(k) + " in " + std::to_string(colour);
+        } else if (what < 93) {  // a dot, on a line or anywhere
+            const auto& on = linePixels[std::size_t(pick(3))];
+            const PixelPoint p = pick(2) ? on[std::size_t(pick(int(on.size())))] : PixelPoint{pick(640), pick(480)};
+            const int colour = pick(16);
+            services.plotPoint(float(p.x), float(479 - p.y), colour);
+            modelSet(p, colour);
+            did = "dot at " + std::to_string(p.x) + "," + std::to_string(p.y);
+        } else if (what < 97) {  // text over the lines
+            const int row = 1 + pick(30), column = 1 + pick(78);
+            services.setTextColour(pick(16));
+            services.moveCursor(row, column);
+            services.printText("ab", false);
+            for (int y = (row - 1) * 16; y < row * 16; ++y)
+                for (int x = (column - 1) * 8; x < (column + 1) * 8; ++x) modelSet({x, y}, canvas.at(x, y));
+            did = "text";
+        } else if (what < 98) {  // more pixels of a line overwritten than a watch holds
+            const auto& on = linePixels[std::size_t(pick(3))];
+            for (std::size_t i = 0; i < on.size(); i += 2) {
+                services.plotPoint(float(on[i].x), float(479 - on[i].y), 0);
+                modelSet(on[i], 0);
+            }
+            did = "dots along a line";
+        } else if (what < 99) {  // a line partly off the screen, across the three
+            const int colour = pick(16);
+            services.drawLine(-50, 479 - 300, 700, 479 - 120, colour);
+            for (const PixelPoint& p : acrossPixels) modelSet(p, colour);
+            did = "line across";        } else {
+            services.clearScreen();
+            std::fill(model.begin(), model.end(), std::uint8_t{0});
+            did = "clear";
+        }
+        SCOPED_TRACE("call " + std::to_string(call) + ": " + did);
+        int wrong = 0;
+        std::vector<std::uint8_t> damagedCell(Canvas::cellCount, 0);
+        canvas.takeDamage(damage);
+        for (const PixelRect& r : damage)
+            for (int y = r.top; y <= r.bottom; ++y)
+                for (int x = r.left; x <= r.right; ++x) damagedCell[std::size_t(y / 2 * Canvas::cellColumns + x / 2)] = 1;
+        for (int y = 0; y < screenHeight; ++y) {
+            for (int x = 0; x < screenWidth; ++x) {
+                const std::size_t i = std::size_t(y * screenWidth + x);
+                wrong += canvas.at(x, y) != model[i];
+                // Every changed pixel is in the damage; text may damage its whole glyph.
+                wrong += model[i] != before[i] && !damagedCell[std::size_t(y / 2 * Canvas::cellColumns + x / 2)];
+            }
+        }
+        ASSERT_EQ(wrong, 0);
+        if (did != "text" && did != "clear") {  // those damage whole glyphs or the screen
+            for (std::size_t c = 0; c < damagedCell.size(); ++c) {
+                if (!damagedCell[c]) continue;
+                const int x0 = int(c % Canvas::cellColumns) * 2, y0 = int(c / Canvas::cellColumns) * 2;
+                bool changed = false;
+                for (int y = y0; y < y0 + 2; ++y)
+                    for (int x = x0; x < x0 + 2; ++x) changed |= model[std::size_t(y * screenWidth + x)] != before[std::size_t(y * screenWidth + x)];
+                ASSERT_TRUE(changed) << "cell at " << x0 << "," << y0 << " damaged with nothing changed in it";
+            }
+        }
+        before = model;
     }
 }
 
