@@ -108,13 +108,25 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
     const bool inside = a.x() >= 0 && a.y() >= 0 && a.x() < w && a.y() < h && b.x() >= 0 && b.y() >= 0 &&
                         b.x() < w && b.y() < h;
     if (inside) {
+        if (watching_ && lastLine_.a == a && lastLine_.b == b && lastLine_.colour == colour) {
+            restoreLastLine();
+            return;
+        }
         // The same pixels, without a test for each: every step moves along
         // the longer axis, so there are max(ddx, -ddy) steps and only the
         // other axis is decided; a pixel's place is worked out only when it
         // changes.
         QRgb* p = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_) + x;
         const std::ptrdiff_t rowStep = sy * (stride_ / std::ptrdiff_t(sizeof(QRgb)));
+        lastLine_.a = a;
+        lastLine_.b = b;
+        lastLine_.colour = colour;
+        lastLine_.alongX = ddx >= -ddy;
+        lastLine_.pixels.resize(std::size_t(std::max(ddx, -ddy)) + 1);
+        std::uint32_t* step = lastLine_.pixels.data();
+        QRgb* const first = reinterpret_cast<QRgb*>(bits_);
         const auto plotAt = [&] {
+            *step++ = std::uint32_t(p - first);
             if (*p == colour) return;
             *p = colour;
             const std::ptrdiff_t at = reinterpret_cast<uchar*>(p) - bits_;
@@ -144,6 +156,7 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
                 err += minor ? bothSteps : ddx;
             }
         }
+        watch(colour);
         return;
     }
     for (;;) {
@@ -185,8 +198,28 @@ void DrawingSurface::drawCircle(double u, double v, double radius, QRgb colour) 
     }
 }
 
+// The last line drawn whole, drawn again as it stands: all its pixels had its
+// colour once it was drawn, so only those that writes have changed since can
+// differ, and the watch on its colour names them.
+void DrawingSurface::restoreLastLine() {
+    const std::array<std::uint32_t, 64> changed = overwritten_;
+    const std::size_t count = overwrittenCount_;
+    const LastLine& line = lastLine_;
+    const long long n = static_cast<long long>(line.pixels.size()) - 1;
+    const std::uint32_t perRow = std::uint32_t(stride_ / std::ptrdiff_t(sizeof(QRgb)));
+    for (std::size_t i = 0; i < count; ++i) {
+        const int x = int(changed[i] % perRow), y = int(changed[i] / perRow);
+        // The line's pixel at that step along its longer axis.
+        const long long k = line.alongX ? (line.b.x() >= line.a.x() ? x - line.a.x() : line.a.x() - x)
+                                        : (line.b.y() >= line.a.y() ? y - line.a.y() : line.a.y() - y);
+        if (k >= 0 && k <= n && line.pixels[std::size_t(k)] == changed[i]) plotInside(x, y, line.colour);
+    }
+    watch(line.colour);
+}
+
 void DrawingSurface::clear() {
     image_.fill(background_);
+    watching_ = false;
     damageAll();
 }
 
@@ -254,6 +287,7 @@ void DrawingSurface::resizeEvent(QResizeEvent*) {
         p.drawImage(0, 0, image_);
     }
     image_ = std::move(next);
+    watching_ = false;
     image_.setDevicePixelRatio(1);  // drawing works in device pixels
     bits_ = image_.bits();
     stride_ = image_.bytesPerLine();

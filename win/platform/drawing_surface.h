@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -78,13 +79,31 @@ private:
     // an unchanged pixel marks the spare cell and row past the end.
     void plotInside(int x, int y, QRgb colour) {
         QRgb& p = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_)[x];
-        const bool changed = p != colour;
+        const QRgb old = p;
+        const bool changed = old != colour;
         p = colour;
         const std::size_t row = std::size_t(y) / cellSize;
         cells_[changed ? row * std::size_t(cellColumns_) + std::size_t(x) / cellSize : spareCell_] = 1;
         rowsDamaged_[changed ? row : std::size_t(cellRows_)] = 1;
         if (changed & !damaged_) firstDamage();
+        if (changed & watching_ & (old == watched_)) noteOverwrite(x, y);
     }
+    // A watch on the pixels of the last line's colour: which of them writes
+    // changed since the line was drawn, up to a limit. A fill, a resize or
+    // more changes than the limit break it.
+    void watch(QRgb colour) {
+        watched_ = colour;
+        watching_ = true;
+        overwrittenCount_ = 0;
+    }
+    void noteOverwrite(int x, int y) {
+        if (overwrittenCount_ == overwritten_.size()) {
+            watching_ = false;
+            return;
+        }
+        overwritten_[overwrittenCount_++] = std::uint32_t(std::ptrdiff_t(y) * (stride_ / std::ptrdiff_t(sizeof(QRgb))) + x);
+    }
+    void restoreLastLine();
     void markCell(int x, int y) {
         const int row = y / cellSize;
         cells_[std::size_t(row) * std::size_t(cellColumns_) + std::size_t(x / cellSize)] = 1;
@@ -132,6 +151,19 @@ private:
     std::vector<std::uint8_t> cells_ = {0}, rowsDamaged_ = {0};
     bool damaged_ = false;
     QTimer flushTimer_;
+
+    bool watching_ = false;
+    QRgb watched_ = 0;
+    std::size_t overwrittenCount_ = 0;
+    std::array<std::uint32_t, 64> overwritten_{};  // as pixels from the image's first, row by row of stride_
+    // The last line drawn whole on the surface: its ends, its colour, and its
+    // pixels (counted as overwritten_ counts them) in steps along its longer axis.
+    struct LastLine {
+        QPoint a{-1, -1}, b{-1, -1};
+        QRgb colour = 0;
+        bool alongX = true;
+        std::vector<std::uint32_t> pixels;
+    } lastLine_;
 };
 
 }  // namespace zeltrav4

@@ -196,6 +196,87 @@ private slots:
         QCOMPARE(count(image, red), 320);
         QCOMPARE(count(image, green), 0);
     }
+
+    // A line drawn again as it stands writes only its pixels that other
+    // writes changed since. Against a plain model of the picture: random dots
+    // (many on the lines, sometimes more than a watch holds), the lines in
+    // other colours, a line across them from off the surface and clears,
+    // with three lines drawn again and again.
+    void aLineDrawnAgainRestoresExactlyWhatWasOverwritten() {
+        struct Segment {
+            QPointF a, b;  // world
+        };
+        const Segment lines[] = {{{-220, -160}, {220, 160}}, {{0.5, 220}, {10.5, -220}}, {{280, 0.5}, {-280, -9.5}}};
+        const Segment across{{-400, -60}, {400, 120}};
+        const QRgb colours[] = {red, green, blue, black, 0xFFFFFF00, 0xFF808080};
+        // The pixels of a line, as drawn on a clear surface.
+        auto pixelsOf = [&](const Segment& l) {
+            surface->clear();
+            surface->drawLine(l.a.x(), l.a.y(), l.b.x(), l.b.y(), red);
+            const QImage image = surface->image();
+            QList<QPoint> on;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) == red) on.append(QPoint(x, y));
+            return on;
+        };
+        QList<QList<QPoint>> linePixels;
+        for (const Segment& l : lines) linePixels.append(pixelsOf(l));
+        const QList<QPoint> acrossPixels = pixelsOf(across);
+        surface->clear();
+        QImage model(640, 480, QImage::Format_RGB32);
+        model.fill(black);
+        auto world = [](QPoint p) { return QPointF(p.x() - 320 + 0.5, 240 - p.y() - 0.5); };
+        QRandomGenerator random(1234);
+        auto pick = [&](int n) { return int(random.bounded(n)); };
+        for (int call = 0; call < 3000; ++call) {
+            const int what = pick(100);
+            QString did;
+            if (what < 45) {
+                const int k = pick(3);
+                const QRgb colour = pick(10) == 0 ? colours[pick(6)] : colours[k];
+                surface->drawLine(lines[k].a.x(), lines[k].a.y(), lines[k].b.x(), lines[k].b.y(), colour);
+                for (const QPoint& p : linePixels[k]) model.setPixel(p, colour);
+                did = QStringLiteral("line %1").arg(k);
+            } else if (what < 94) {
+                const QList<QPoint>& on = linePixels[pick(3)];
+                const QPoint p = pick(2) ? on[pick(int(on.size()))] : QPoint(pick(640), pick(480));
+                const QRgb colour = colours[pick(6)];
+                surface->setPixel(world(p).x(), world(p).y(), colour);
+                model.setPixel(p, colour);
+                did = QStringLiteral("dot at %1,%2").arg(p.x()).arg(p.y());
+            } else if (what < 97) {  // more pixels of a line overwritten than a watch holds
+                const QList<QPoint>& on = linePixels[pick(3)];
+                for (qsizetype i = 0; i < on.size(); i += 2) {
+                    surface->setPixel(world(on[i]).x(), world(on[i]).y(), black);
+                    model.setPixel(on[i], black);
+                }
+                did = QStringLiteral("dots along a line");
+            } else if (what < 99) {
+                const QRgb colour = colours[pick(6)];
+                surface->drawLine(across.a.x(), across.a.y(), across.b.x(), across.b.y(), colour);
+                for (const QPoint& p : acrossPixels) model.setPixel(p, colour);
+                did = QStringLiteral("line across");
+            } else {
+                surface->clear();
+                model.fill(black);
+                did = QStringLiteral("clear");
+            }
+            if (surface->image() != model) QFAIL(qPrintable(QStringLiteral("call %1 (%2): the picture is not the model's").arg(call).arg(did)));
+        }
+    }
+
+    // A resize keeps the line's pixels but not their places in the image.
+    void aLineDrawnAgainAfterAResizeIsWhole() {
+        surface->drawLine(-100, 100, 100, -50, red);
+        surface->resize(800, 600);
+        surface->setWorld(-320, 240, 480, -360);  // one unit a pixel from the same corner
+        const QPoint on = surface->toPixel(0, 25);
+        QCOMPARE(surface->image().pixel(on), red);
+        surface->setPixel(0, 25, black);
+        surface->drawLine(-100, 100, 100, -50, red);
+        QCOMPARE(surface->image().pixel(on), red);
+    }
 };
 
 QTEST_MAIN(SurfaceTest)
