@@ -35,9 +35,10 @@ measure() {
     row "$2, wakeups" "$(awk -v a="$w0" -v b="$w1" -v s="$seconds" 'BEGIN { printf "%.0f", (b - a) / s }')" "/s" "$4"
 }
 window_of() { xdo search --sync --name "$1" | head -n 1; }  # NAME: the first window of that name
-# median_start NAME COLOUR COMMAND...: the median of three starts, "ms kB".
-median_start() {
-    for _ in 1 2 3; do "$probe" start "$@"; done | sort -n | sed -n 2p
+# best_start NAME COLOUR COMMAND...: the quickest of five starts, "ms kB"; a
+# busy machine only ever adds time to a start.
+best_start() {
+    for _ in 1 2 3 4 5; do "$probe" start "$@"; done | sort -n | sed -n 1p
 }
 # start_rows LABEL PROGRAM_FIGURES BASELINE_FIGURES
 start_rows() {
@@ -54,8 +55,8 @@ latency_rows() {
     row "$1, worst" "$worst" "ms" 17
 }
 
-start_rows "zeltravdos" "$(median_start zeltravdos ff5555 "$zeltravdos")" \
-    "$(median_start empty ff5555 "$bench/empty_sdl_window")"
+start_rows "zeltravdos" "$(best_start zeltravdos ff5555 "$zeltravdos")" \
+    "$(best_start empty ff5555 "$bench/empty_sdl_window")"
 
 "$zeltravdos" &
 dos=$!
@@ -77,8 +78,8 @@ for _ in $(seq 100); do kill -0 "$dos" 2>/dev/null || break; sleep 0.05; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
-start_rows "zeltrav4 maximised" "$(median_start 'Zeltrav 2D/3D' 800080 "$zeltrav4")" \
-    "$(median_start empty 800080 "$bench/empty_qt_window")"
+start_rows "zeltrav4 maximised" "$(best_start 'Zeltrav 2D/3D' 800080 "$zeltrav4")" \
+    "$(best_start empty 800080 "$bench/empty_qt_window")"
 "$zeltrav4" 2>/dev/null &
 win=$!
 pids+=("$win")
