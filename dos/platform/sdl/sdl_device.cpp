@@ -356,6 +356,7 @@ void SdlDevice::handle(const SDL_Event& event) {
 }
 
 void SdlDevice::pumpEvents() {
+    nextPump_ = Clock::now() + pumpInterval;
     if (stopSignals::requested()) throw ProgramEnd{0};
     if (audio_ && Clock::now() >= audioCloseAt_) audio_ = sdl::AudioDevice();
     SDL_Event event;
@@ -368,10 +369,7 @@ KeyText SdlDevice::pollKey() {
     if (++pollsUnclocked_ >= pollsPerClockReading) {
         pollsUnclocked_ = 0;
         const Clock::time_point now = Clock::now();
-        if (now >= nextPump_) {
-            nextPump_ = now + pumpInterval;
-            pumpEvents();
-        }
+        if (now >= nextPump_) pumpEvents();
         // While the animation runs, its frame waits present; other loops that poll get theirs here.
         const bool animating = now - lastFrameWait_ <= frameResync;
         if (layoutStale_ || repaintAll_ || (!animating && now - lastPresent_ >= refreshPeriod)) present();
@@ -394,18 +392,25 @@ void SdlDevice::catchUp() {
 // that event closes the window, the window can be gone before the server
 // takes the message; Xlib then ends the process on the BadWindow error. A
 // sleep on the connection's descriptor sends nothing.
-void SdlDevice::sleepUntilEvent(Clock::time_point until) {
-    if (audio_) until = std::min(until, audioCloseAt_);
+//
+// Whether the sleep ended for something only a pump takes in: the display,
+// a stop signal or the sound device's closing time. A sleep to its end with
+// the connection silent leaves nothing unread, as a pump would.
+bool SdlDevice::sleepUntilEvent(Clock::time_point until) {
+    const bool audioDue = audio_ && audioCloseAt_ <= until;
+    if (audioDue) until = audioCloseAt_;
     const Clock::time_point now = Clock::now();
-    if (until <= now) return;
+    if (until <= now) return audioDue;
     if (displayFd_ < 0) {
         std::this_thread::sleep_until(std::min(until, now + keyWaitPause));
-        return;
+        return true;
     }
     pollfd watched[2] = {{displayFd_, POLLIN, 0}, {stopSignals::wakeDescriptor(), POLLIN, 0}};
     const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(until - now);
     const timespec limit{static_cast<time_t>(wait.count() / 1000000000), static_cast<long>(wait.count() % 1000000000)};
-    ppoll(watched, watched[1].fd >= 0 ? 2 : 1, &limit, nullptr);
+    if (ppoll(watched, watched[1].fd >= 0 ? 2 : 1, &limit, nullptr) != 0 || audioDue) return true;
+    nextPump_ = Clock::now() + pumpInterval;
+    return false;
 }
 
 void SdlDevice::waitForKeyPress() {
@@ -449,7 +454,7 @@ void SdlDevice::waitForNextFrame() {
         }
         const Clock::time_point wake = std::max(nextFrame_, nextRefresh_);
         while (keys_.empty() && Clock::now() < wake) {
-            sleepUntilEvent(wake);
+            if (!sleepUntilEvent(wake)) continue;
             pumpEvents();
             if (layoutStale_ || repaintAll_) {
                 present();

@@ -63,7 +63,7 @@ private:
     // Presents what is due and takes in every event, so that a sleep on the
     // display connection starts with nothing of it left unread.
     void catchUp();
-    void sleepUntilEvent(Clock::time_point until);
+    bool sleepUntilEvent(Clock::time_point until);
     bool openAudio();
     void handle(const SDL_Event& event);
     void settlePendingKey();
