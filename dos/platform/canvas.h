@@ -80,8 +80,9 @@ public:
         if (changed & (old == watched_)) noteOverwrite(at);
     }
 
-    // Writes that bypass set() report what they changed here. A line drawn
-    // with them starts a watch of its own when done.
+    // Writes that bypass set() report what they changed here. The watch
+    // below does not see them: their writer marks a rectangle, which breaks
+    // it, or starts a new watch once done.
     std::uint8_t* mutableRow(int y) { return pixels_.data() + index(0, y); }
     void markPixel(int x, int y) {
         const unsigned cellRow = unsigned(y) / cellSize;
