@@ -135,9 +135,10 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
         // slanted line it is as unpredictable as a coin), and 2 * err <= dx
         // is err <= floor(dx / 2): the loop's chain of dependent operations
         // is one compare and one select a pixel.
+        const std::int64_t bothSteps = dx + dy;
+        const std::ptrdiff_t diagonal = rowStep + sx;
         if (dx >= -dy) {
-            const std::int64_t half = dx / 2, bothSteps = dx + dy;
-            const std::ptrdiff_t diagonal = rowStep + sx;
+            const std::int64_t half = dx / 2;
             for (std::int64_t n = dx;; --n) {
                 plot();
                 if (n == 0) break;
@@ -146,8 +147,7 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
                 err += minor ? bothSteps : dy;
             }
         } else {
-            const std::int64_t half = dy / 2, bothSteps = dx + dy;  // dy <= 0: 2 * err >= dy is err >= ceil(dy / 2)
-            const std::ptrdiff_t diagonal = rowStep + sx;
+            const std::int64_t half = dy / 2;  // dy <= 0: 2 * err >= dy is err >= ceil(dy / 2)
             for (std::int64_t n = -dy;; --n) {
                 plot();
                 if (n == 0) break;
@@ -177,14 +177,11 @@ void Services::rasteriseLine(PixelPoint a, PixelPoint b, std::uint8_t colour) {
 // The last line drawn whole on the screen, drawn again as it stands: all its
 // pixels had its colour once it was drawn, so only those that writes have
 // changed since can differ, and the canvas's watch on its colour names them.
+// Writing that colour back records nothing, so the list stays as it is.
 void Services::restoreLastLine() {
-    const std::uint32_t* const first = canvas_.overwrittenBegin();
-    const std::uint32_t* const last = canvas_.overwrittenEnd();
-    std::array<std::uint32_t, 64> changed{};
-    const auto end = std::copy(first, last, changed.begin());
     const LastLine& line = lastLine_;
     const int n = static_cast<int>(line.pixels.size()) - 1;
-    for (auto it = changed.begin(); it != end; ++it) {
+    for (auto it = canvas_.overwrittenBegin(); it != canvas_.overwrittenEnd(); ++it) {
         const int x = static_cast<int>(*it % screenWidth), y = static_cast<int>(*it / screenWidth);
         // The line's pixel at that step along its longer axis.
         const int k = line.alongX ? (line.b.x >= line.a.x ? x - line.a.x : line.a.x - x)

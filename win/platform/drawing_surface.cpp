@@ -200,19 +200,19 @@ void DrawingSurface::drawCircle(double u, double v, double radius, QRgb colour) 
 
 // The last line drawn whole, drawn again as it stands: all its pixels had its
 // colour once it was drawn, so only those that writes have changed since can
-// differ, and the watch on its colour names them.
+// differ, and the watch on its colour names them. Writing that colour back
+// records nothing, so the list stays as it is.
 void DrawingSurface::restoreLastLine() {
-    const std::array<std::uint32_t, 64> changed = overwritten_;
-    const std::size_t count = overwrittenCount_;
     const LastLine& line = lastLine_;
     const long long n = static_cast<long long>(line.pixels.size()) - 1;
     const std::uint32_t perRow = std::uint32_t(stride_ / std::ptrdiff_t(sizeof(QRgb)));
-    for (std::size_t i = 0; i < count; ++i) {
-        const int x = int(changed[i] % perRow), y = int(changed[i] / perRow);
+    for (std::size_t i = 0; i < overwrittenCount_; ++i) {
+        const std::uint32_t at = overwritten_[i];
+        const int x = int(at % perRow), y = int(at / perRow);
         // The line's pixel at that step along its longer axis.
         const long long k = line.alongX ? (line.b.x() >= line.a.x() ? x - line.a.x() : line.a.x() - x)
                                         : (line.b.y() >= line.a.y() ? y - line.a.y() : line.a.y() - y);
-        if (k >= 0 && k <= n && line.pixels[std::size_t(k)] == changed[i]) plotInside(x, y, line.colour);
+        if (k >= 0 && k <= n && line.pixels[std::size_t(k)] == at) plotInside(x, y, line.colour);
     }
     watch(line.colour);
 }
