@@ -10,7 +10,8 @@ BUILD_FUZZ := build-fuzz
 BUILD_WEB := build-web
 # Where `make web` serves the page, on loopback only.
 WEB_PORT ?= 8000
-# The developer's builds: tests, benchmarks and warnings as errors.
+# The developer's builds: tests and warnings as errors (`make build` adds
+# the benchmarks).
 DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
 # How long `make fuzz` runs each fuzz target, and in how many processes.
 FUZZ_SECONDS ?= 60

@@ -2,27 +2,52 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
-# The layers as includes show them: each program's scene reaches only its
-# platform layer's core, never a device, the SDL or Qt side of it or a tool;
-# the platform layer never reaches the scene.
+# The layers as includes show them. zeltravdos: the platform layer's core
+# reaches nothing above it; each device (platform/sdl, headless, web) only
+# the core and itself; the export library the core and itself; the scene
+# the core and itself, and no library of a machine; only the programs in
+# app/ put them together. zeltrav4: the scene's maths is pure, the platform
+# layer never reaches the scene or the program.
 set -euo pipefail
 root=${1:?usage: layers_test.sh SOURCE_DIR}
 failures=0
-# forbid FOLDER PATTERN WHY: no include in FOLDER's sources matches PATTERN
+core='platform/[a-z0-9_]+\.h'
+# sources FOLDER [DEPTH]: the C++ files of FOLDER, at most DEPTH levels down.
+sources() {
+  find "$root/$1" ${2:+-maxdepth "$2"} -type f \( -name '*.h' -o -name '*.cpp' \) | sort
+}
+# only FOLDER DEPTH ALLOWED WHY: every project include ("...") of FOLDER's
+# sources matches ALLOWED.
+only() {
+  local hits
+  hits=$(sources "$1" "$2" | xargs -r grep -nE '^#include "' | grep -vE "^[^:]+:[0-9]+:#include \"($3)\"" || true)
+  if [[ -n $hits ]]; then
+    echo "layers: $1 $4:"
+    echo "$hits"
+    failures=$((failures + 1))
+  fi
+}
+# forbid FOLDER PATTERN WHY: no include in FOLDER's sources matches PATTERN.
 forbid() {
   local hits
-  hits=$(grep -rnE "^#include [\"<]($2)" "$root/$1" --include='*.h' --include='*.cpp' || true)
+  hits=$(sources "$1" | xargs -r grep -nE "^#include [\"<]($2)" || true)
   if [[ -n $hits ]]; then
     echo "layers: $1 $3:"
     echo "$hits"
     failures=$((failures + 1))
   fi
 }
-forbid dos/scene 'platform/(sdl|headless|web)/|headless/|SDL|png\.h|gif_lib\.h|Q' "reaches past the services"
-forbid dos/platform 'scene/' "reaches the scene"
+only dos/platform 1 "$core" "reaches past the platform layer's core"
+for device in sdl headless web; do
+  only dos/platform/$device "" "$core|platform/$device/[a-z0-9_]+\.h" "reaches past its device"
+done
+only dos/export "" "$core|export/[a-z0-9_]+\.h" "reaches past the export library"
+only dos/scene "" "$core|scene/[a-z0-9_]+\.h" "reaches past the services"
+forbid dos/scene 'SDL|png\.h|gif_lib\.h|emscripten|Q' "reaches a machine's library"
 forbid win/scene/light_clock.h 'Q|platform/' "is not pure"
 forbid win/scene/light_clock.cpp 'Q|platform/' "is not pure"
-forbid win/platform 'scene/' "reaches the scene"
+forbid win/platform 'scene/|app/' "reaches the scene or the program"
+forbid win/scene 'app/' "reaches the program"
 # Every project include names its layer from the program's folder.
 bare=$(grep -rnE '^#include "[a-z0-9_]+\.h"' "$root/dos" "$root/win" --include='*.h' --include='*.cpp' || true)
 if [[ -n $bare ]]; then

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "headless/script.h"
+#include "app/headless/script.h"
 
 using namespace zeltravdos;
 using namespace zeltravdos::headless;

@@ -11,7 +11,8 @@ namespace zeltravdos {
 
 // The machine under the service layer: something that shows the canvas,
 // hands out queued keys, tells the time of day and sounds the beep.
-// Chosen once, in main: a real window or the headless test device.
+// Chosen once, in each program's main: the SDL window, the headless device
+// of scripted runs or the browser's page.
 class Device {
 public:
     virtual ~Device() = default;
@@ -28,14 +29,11 @@ public:
     virtual void playLimitTone() = 0;
     // Holds the animation to its frame period; returns at once on a device without one.
     virtual void waitForNextFrame() = 0;
-    // A pause of about a millisecond for loops that poll while nothing happens,
-    // so that they do not keep a processor busy.
-    virtual void idle() = 0;
     // A pause in a loop that polls for keys until the clock shows `timeOfDay`
     // (hundredths since midnight): returns at the next key-down or once that
     // time has come, and when it has come already, by the clock's next
-    // hundredth. A device that cannot wait on its events idles once.
-    virtual void idleUntil([[maybe_unused]] std::int32_t timeOfDay) { idle(); }
+    // hundredth. A device with a clock of its own (headless) returns at once.
+    virtual void idleUntil([[maybe_unused]] std::int32_t timeOfDay) {}
     // A cycle of the animation begins: its first frame is the next one, and
     // it runs for `frames` frames unless a key ends it early.
     virtual void cycleBegins([[maybe_unused]] std::int64_t frames) {}

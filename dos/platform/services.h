@@ -67,7 +67,6 @@ public:
     float secondsSinceMidnight();
     void playLimitTone() { device_.playLimitTone(); }
     void waitForNextFrame() { device_.waitForNextFrame(); }
-    void idle() { device_.idle(); }
     void idleUntil(std::int32_t timeOfDay) { device_.idleUntil(timeOfDay); }
     void cycleBegins(std::int64_t frames) { device_.cycleBegins(frames); }
     [[noreturn]] void endProgram();

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/headless/png_writer.h"
+#include "export/png_writer.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/services.h"
 #include "platform/stop_signals.h"

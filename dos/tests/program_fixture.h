@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/font.h"
-#include "headless/script.h"
+#include "app/headless/script.h"
 
 namespace zeltravdos::test {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "headless/recording.h"
-#include "headless/script.h"
+#include "export/recording.h"
+#include "app/headless/script.h"
 
 namespace zeltravdos::headless {
 namespace {

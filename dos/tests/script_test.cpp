@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "headless/script.h"
+#include "app/headless/script.h"
 
 namespace zeltravdos::headless {
 namespace {

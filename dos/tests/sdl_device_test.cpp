@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/canvas.h"
 #include "platform/sdl/sdl_device.h"
@@ -46,7 +47,7 @@ protected:
             SDL_Surface* s = SDL_GetWindowSurface(device->window());
             if (s->w == w && s->h == h && windowPixel(x, y) != Rgb{0, 0, 0}) return;
             ASSERT_LT(std::chrono::steady_clock::now(), end) << "no picture in a window of " << w << "x" << h;
-            device->idle();
+            std::this_thread::sleep_for(1ms);  // between looks, not instead of one
         }
     }
 
@@ -105,7 +106,7 @@ TEST_F(SdlDeviceTest, TheKeyQueueHoldsFifteenKeysAndDropsTheRest) {
     const auto end = std::chrono::steady_clock::now() + 5s;
     while ((first = device->pollKey()).empty()) {
         ASSERT_LT(std::chrono::steady_clock::now(), end) << "no key came out of the queue";
-        device->idle();
+        std::this_thread::sleep_for(1ms);  // between looks, not instead of one
     }
     std::string keys = first;
     for (KeyText k; !(k = device->pollKey()).empty();) keys += k;

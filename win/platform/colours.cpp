@@ -10,11 +10,12 @@
 
 namespace zeltrav4 {
 
-QRgb paletteColour(int number) {
+QRgb paletteColour(Palette colour) {
+    const int number = static_cast<int>(colour);
     static constexpr std::array<QRgb, 16> palette{
         0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
         0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-    if (number < 0 || number > 15) throw std::out_of_range("palette colour " + std::to_string(number));
+    if (number < 0 || number >= paletteSize) throw std::out_of_range("palette colour " + std::to_string(number));
     return 0xFF000000u | palette[static_cast<std::size_t>(number)];
 }
 

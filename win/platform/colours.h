@@ -6,10 +6,15 @@
 
 namespace zeltrav4 {
 
-// The Windows 16-colour palette: 0 black, 2 green (0,128,0), 3 cyan
-// (0,128,128), 4 red (128,0,0), 5 magenta (128,0,128), 7 light grey
-// (192,192,192), 8 grey (128,128,128), and so on.
-QRgb paletteColour(int number);
+// The Windows 16-colour palette by its numbers: green is (0,128,0), cyan
+// (0,128,128), red (128,0,0), magenta (128,0,128), light grey (192,192,192),
+// dark grey (128,128,128); the light ones are the full colours.
+enum class Palette : int {
+    black, blue, green, cyan, red, magenta, brown, lightGrey,
+    darkGrey, lightBlue, lightGreen, lightCyan, lightRed, lightMagenta, yellow, white
+};
+inline constexpr int paletteSize = 16;
+QRgb paletteColour(Palette colour);
 
 // The fixed bright colours of the scene.
 inline constexpr QRgb brightWhite = 0xFFFFFFFF;

@@ -62,7 +62,6 @@ public:
     // A copy of the picture: drawing writes the backing image in place, so a
     // shared copy would change under its holder.
     QImage image() const { return image_.copy(); }
-    QColor background() const { return background_; }
     void setBackground(const QColor& c) { background_ = c; }
 
 protected:

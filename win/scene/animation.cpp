@@ -45,22 +45,23 @@ void Form2::runCycle() {
         const ScreenPoint p = project(mirror, {yU, yV}, view3D);
         rayU[k] = p.u;
         rayV[k] = p.v;
-        if (i > 0) s.drawLine(rayU[k - 1], rayV[k - 1], rayU[k], rayV[k], paletteColour(5));
+        if (i > 0) s.drawLine(rayU[k - 1], rayV[k - 1], rayU[k], rayV[k], paletteColour(Palette::magenta));
     }
 
     // The cut plane's outline, spanned by P = (gamma L, 0, beta gamma L) and Q = (0, L, 0).
     const double Pu = gamma * L, Pv = view3D ? beta * gamma * L : 0.0, Qu = yU * L, Qv = yV * L;
-    s.drawLine(Pu - Qu, Pv - Qv, Pu + Qu, Pv + Qv, paletteColour(5));
+    s.drawLine(Pu - Qu, Pv - Qv, Pu + Qu, Pv + Qv, paletteColour(Palette::magenta));
     s.drawLineTo(-Pu + Qu, -Pv + Qv, brightMagenta);
-    s.drawLineTo(-Pu - Qu, -Pv - Qv, paletteColour(5));
-    s.drawLineTo(Pu - Qu, Pv - Qv, paletteColour(5));
+    s.drawLineTo(-Pu - Qu, -Pv - Qv, paletteColour(Palette::magenta));
+    s.drawLineTo(Pu - Qu, Pv - Qv, paletteColour(Palette::magenta));
 
     if (tracing) {
-        static constexpr std::array<int, 4> colours{0, 8, 4, 2};  // by cycleCount
+        static constexpr std::array<Palette, 4> colours{Palette::black, Palette::darkGrey, Palette::red,
+                                                        Palette::green};  // by cycleCount
         cycleCount = (cycleCount + 1) % 4;
         traceColour = paletteColour(colours[static_cast<std::size_t>(cycleCount)]);
     } else {
-        traceColour = paletteColour(0);
+        traceColour = paletteColour(Palette::black);
     }
     runTimeLoop();
     emit cycleEnded();
@@ -99,11 +100,11 @@ bool Form2::drawStep() {
     }
 
     // The clock's centre on its path: the t' axis, or its stretch along x in the space view.
-    s.setPixel(centreU, centreV, paletteColour(0));
+    s.setPixel(centreU, centreV, paletteColour(Palette::black));
     const double slope = view3D ? 1 : 0;
     centreU = beta * time;
     centreV = view3D ? time : 0.0;
-    s.drawLine(-Gb, -slope * G, Gb, slope * G, paletteColour(3));
+    s.drawLine(-Gb, -slope * G, Gb, slope * G, paletteColour(Palette::cyan));
     s.setPixel(centreU, centreV, brightWhite);
     ++stepsDrawn;
     return true;

@@ -43,7 +43,7 @@ QList<QRgb> coloursOf(const QImage& picture) {
             colours.append(c);
         }
     };
-    for (int i = 0; i < 16; ++i) take(paletteColour(i));
+    for (int i = 0; i < paletteSize; ++i) take(paletteColour(static_cast<Palette>(i)));
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         QRgb last = 0;

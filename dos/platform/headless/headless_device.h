@@ -10,7 +10,8 @@
 
 namespace zeltravdos {
 
-// The in-memory machine for tests: a scripted key queue, a virtual clock
+// The in-memory machine of scripted runs (tests and pictures for slides):
+// a scripted key queue, a virtual clock
 // and a beep counter. Nothing here waits for real time.
 //
 // The virtual clock counts ticks of 1/12000 s, so that both a poll (1 ms)
@@ -45,7 +46,6 @@ public:
     std::int32_t hundredthsSinceMidnight() override;
     void playLimitTone() override;
     void waitForNextFrame() override {}
-    void idle() override {}
 
 private:
     void advance(std::int64_t ticks) { clock_ = (clock_ + ticks) % ticksPerDay; }

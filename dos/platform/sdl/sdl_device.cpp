@@ -2,16 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "platform/sdl/sdl_device.h"
 
-#include <SDL_syswm.h>
 #include <alsa/asoundlib.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <cstring>
 #include <ctime>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -20,7 +16,6 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/stop_signals.h"
 #include "platform/tone.h"
-#include "platform/sdl/window_icon.h"
 
 namespace zeltravdos {
 namespace {
@@ -39,28 +34,11 @@ constexpr auto framePeriod = 2ms;
 // A frame this late follows a pause (a key wait, a text page): start afresh
 // instead of rushing to catch up.
 constexpr auto frameResync = 50ms;
-constexpr auto idlePause = 1ms;
 // Without a display connection to wait on, a wait looks at the keyboard this often.
 constexpr auto keyWaitPause = 10ms;
 // A wait on the display connection looks at the keyboard at least this often.
 constexpr auto keyWaitLimit = 1s;
 constexpr auto audioLinger = 1s;
-constexpr int videoAttempts = 5;
-constexpr auto videoRetryPause = 20ms;
-
-int scaleFactor(int available, int needed) { return std::max(1, available / needed); }
-
-// Which displays the environment names, for the message when none opens.
-std::string unopenedDisplays() {
-    const char* x = SDL_getenv("DISPLAY");
-    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    const std::string xText = x ? "the X display \"" + std::string(x) + "\" named by DISPLAY" : "";
-    const std::string waylandText =
-        wayland ? "the Wayland display \"" + std::string(wayland) + "\" named by WAYLAND_DISPLAY" : "";
-    if (x && wayland) return "neither " + xText + " nor " + waylandText + " could be opened";
-    return (x ? xText : waylandText) + " could not be opened";
-}
-
 // ALSA reports each failed step of opening a device on standard error:
 // eight lines on a machine without a sound card. The device reports a
 // missing sound device in one line of its own instead.
@@ -82,68 +60,9 @@ TimeOfDay localTimeOfDay() {
             std::chrono::nanoseconds(now.tv_nsec % 10000000)};
 }
 
-// SDL waits without a limit for the window manager to map a new window: a
-// watch that ends the process with a message when the map takes too long.
-class MapDeadline {
-public:
-    MapDeadline() : thread_([this] { watch(); }) {}
-    ~MapDeadline() {
-        {
-            const std::lock_guard lock(mutex_);
-            mapped_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
-    MapDeadline(const MapDeadline&) = delete;
-    MapDeadline& operator=(const MapDeadline&) = delete;
-
-private:
-    static constexpr auto limit = 5s;
-    void watch() {
-        std::unique_lock lock(mutex_);
-        if (wake_.wait_for(lock, limit, [this] { return mapped_; })) return;
-        static constexpr char message[] = "zeltravdos: cannot show the window: the window manager did not map it within 5 s\n";
-        [[maybe_unused]] const auto written = write(STDERR_FILENO, message, sizeof message - 1);
-        _exit(1);
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool mapped_ = false;
-    std::thread thread_;
-};
-
 }  // namespace
 
 SdlDevice::SdlDevice() {
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if (requested == nullptr && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
-        throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
-    }
-    if (requested == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // nothing else could show a window
-    }
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGTERM and SIGINT are the program's
-    // An X server may reset a connection that arrives right after another
-    // one closed (seen with Xvfb): a few quick retries before giving up.
-    for (int attempt = 1; !video_; ++attempt) {
-        try {
-            video_.emplace(SDL_INIT_VIDEO);
-        } catch (const sdl::Error& e) {
-            if (attempt == videoAttempts) throw NoDisplay(requested ? std::string(e.what()) : unopenedDisplays());
-            std::this_thread::sleep_for(videoRetryPause);
-        }
-    }
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (requested == nullptr && (driver == "offscreen" || driver == "dummy")) {
-        throw NoDisplay(unopenedDisplays());  // SDL fell back to a driver that shows nothing
-    }
-    // On X11 the window surface, not a renderer: a software renderer's present
-    // copies the whole window, while the surface takes just the changed
-    // rectangle. Wayland has no such surface: SDL then draws it through a renderer.
-    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-
     snd_lib_error_set_handler(ignoreAlsaError);
     // Audio on its own: without a sound server a combined start can fail as a whole.
     // Opened once to know whether the beep can sound, then only around a
@@ -182,124 +101,19 @@ SdlDevice::~SdlDevice() = default;
 
 void SdlDevice::showScreen(Canvas& canvas) {
     canvas_ = &canvas;
-    if (!window_) {
-        SDL_Rect usable{0, 0, screenWidth, screenHeight};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-        const int factor = std::min(scaleFactor(usable.w, screenWidth), scaleFactor(usable.h, screenHeight));
-        {
-            const MapDeadline deadline;
-            window_.reset(sdl::check(SDL_CreateWindow("zeltravdos", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                      screenWidth * factor, screenHeight * factor,
-                                                      SDL_WINDOW_RESIZABLE),
-                                     "SDL_CreateWindow"));
-        }
-        setWindowIcon();
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window_.get(), &info) && info.subsystem == SDL_SYSWM_X11) {
-            displayFd_ = ConnectionNumber(info.info.x11.display);
-        }
+    if (!window_.isOpen()) {
+        window_.open();
         SDL_StartTextInput();
         stopSignals::deferToCleanEnd();
     }
-    layoutStale_ = true;
+    window_.show(canvas);
     present();
 }
 
-void SdlDevice::setWindowIcon() {
-    // SDL copies the pixels; the table itself stays read-only.
-    const sdl::SurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(windowIconPixels), windowIconWidth, windowIconHeight, 32,
-        windowIconWidth * 4, SDL_PIXELFORMAT_ARGB8888));
-    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
-}
-
-void SdlDevice::layOut() {
-    surface_ = sdl::check(SDL_GetWindowSurface(window_.get()), "SDL_GetWindowSurface");
-    const int w = surface_->w, h = surface_->h;
-    if (surface_->format->BytesPerPixel != 4) {
-        shadow_.reset(sdl::check(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888),
-                                 "SDL_CreateRGBSurfaceWithFormat"));
-    } else {
-        shadow_.reset();
-    }
-    SDL_Surface* target = shadow_ ? shadow_.get() : surface_;
-    if (w >= screenWidth && h >= screenHeight) {
-        const int factor = std::min(w / screenWidth, h / screenHeight);
-        scaledWidth_ = screenWidth * factor;
-        scaledHeight_ = screenHeight * factor;
-    } else {  // smaller than the screen: shrink, nearest neighbour, 4:3 kept
-        const double s = std::min(double(w) / screenWidth, double(h) / screenHeight);
-        scaledWidth_ = std::max(1, int(screenWidth * s));
-        scaledHeight_ = std::max(1, int(screenHeight * s));
-    }
-    offsetX_ = (w - scaledWidth_) / 2;
-    offsetY_ = (h - scaledHeight_) / 2;
-    sourceColumn_.resize(static_cast<std::size_t>(scaledWidth_));
-    sourceRow_.resize(static_cast<std::size_t>(scaledHeight_));
-    for (int x = 0; x < scaledWidth_; ++x) sourceColumn_[static_cast<std::size_t>(x)] = x * screenWidth / scaledWidth_;
-    for (int y = 0; y < scaledHeight_; ++y) sourceRow_[static_cast<std::size_t>(y)] = y * screenHeight / scaledHeight_;
-    for (int c = 0; c < colourCount; ++c) {
-        const Rgb& rgb = vgaPalette[static_cast<std::size_t>(c)];
-        mapped_[c] = SDL_MapRGB(target->format, rgb.r, rgb.g, rgb.b);
-    }
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));  // the letterbox
-    layoutStale_ = false;
-    repaintAll_ = true;
-}
-
-// Scales the canvas rectangle r into the window surface; returns the window
-// rectangle it covers.
-SDL_Rect SdlDevice::paint(const PixelRect& r) {
-    SDL_Surface* target = shadow_ ? shadow_.get() : surface_;
-    // The scaled columns whose source column lies in r: ceil(l * sw / 640) up to ceil((r + 1) * sw / 640) - 1.
-    const int x0 = (r.left * scaledWidth_ + screenWidth - 1) / screenWidth;
-    const int x1 = ((r.right + 1) * scaledWidth_ + screenWidth - 1) / screenWidth;
-    const int y0 = (r.top * scaledHeight_ + screenHeight - 1) / screenHeight;
-    const int y1 = ((r.bottom + 1) * scaledHeight_ + screenHeight - 1) / screenHeight;
-    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
-    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    auto* pixels = static_cast<std::uint8_t*>(target->pixels);
-    for (int y = y0; y < y1; ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y + offsetY_) * target->pitch) + offsetX_;
-        const int sourceY = sourceRow_[static_cast<std::size_t>(y)];
-        if (y > y0 && sourceRow_[static_cast<std::size_t>(y - 1)] == sourceY) {  // a scaled-up row: a copy of the one above
-            std::memcpy(out + x0, reinterpret_cast<std::uint8_t*>(out) - target->pitch + x0 * 4, static_cast<std::size_t>(x1 - x0) * 4);
-            continue;
-        }
-        const std::uint8_t* source = canvas_->row(sourceY);
-        for (int x = x0; x < x1; ++x) out[x] = mapped_[source[sourceColumn_[static_cast<std::size_t>(x)]]];
-    }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_Rect changed{x0 + offsetX_, y0 + offsetY_, x1 - x0, y1 - y0};
-    if (shadow_) {
-        SDL_Rect from = changed, to = changed;
-        SDL_BlitSurface(shadow_.get(), &from, surface_, &to);
-    }
-    return changed;
-}
-
 void SdlDevice::present() {
-    if (!window_ || !canvas_) return;
+    if (!window_.isOpen() || !window_.hasCanvas()) return;
     lastPresent_ = Clock::now();
-    if (layoutStale_) layOut();
-    if (repaintAll_) {
-        canvas_->discardDamage();
-        paint(PixelRect::whole());
-        if (shadow_) SDL_BlitSurface(shadow_.get(), nullptr, surface_, nullptr);  // the letterbox too
-        SDL_UpdateWindowSurface(window_.get());
-        repaintAll_ = false;
-        if (onShown) onShown(surface_->w, surface_->h);
-    } else {
-        canvas_->takeDamage(damage_);
-        if (damage_.empty()) return;
-        changed_.clear();
-        for (const PixelRect& r : damage_) {
-            const SDL_Rect w = paint(r);
-            if (w.w > 0) changed_.push_back(w);
-        }
-        if (!changed_.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), changed_.data(), int(changed_.size()));
-    }
+    if (window_.present() && onShown) onShown(window_.width(), window_.height());
 }
 
 void SdlDevice::settlePendingKey() {
@@ -315,10 +129,7 @@ void SdlDevice::handle(const SDL_Event& event) {
             settlePendingKey();
             const SDL_Keysym& k = event.key.keysym;
             if ((k.scancode == SDL_SCANCODE_RETURN || k.scancode == SDL_SCANCODE_KP_ENTER) && (k.mod & KMOD_ALT)) {
-                if (!event.key.repeat) {
-                    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
+                if (!event.key.repeat) window_.toggleFullScreen();
                 pending_ = {true, true, {}};  // Alt+Enter is the window's, not the program's
                 return;
             }
@@ -345,9 +156,9 @@ void SdlDevice::handle(const SDL_Event& event) {
         }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
-                layoutStale_ = true;
+                window_.resized();
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                repaintAll_ = true;
+                window_.exposed();
             }
             return;
         default:
@@ -372,7 +183,7 @@ KeyText SdlDevice::pollKey() {
         if (now >= nextPump_) pumpEvents();
         // While the animation runs, its frame waits present; other loops that poll get theirs here.
         const bool animating = now - lastFrameWait_ <= frameResync;
-        if (layoutStale_ || repaintAll_ || (!animating && now - lastPresent_ >= refreshPeriod)) present();
+        if (window_.stale() || (!animating && now - lastPresent_ >= refreshPeriod)) present();
     }
     if (keys_.empty()) return {};
     answerPending_ = true;
@@ -383,7 +194,7 @@ void SdlDevice::catchUp() {
     for (;;) {
         present();
         pumpEvents();
-        if (!window_ || !canvas_ || !(layoutStale_ || repaintAll_ || canvas_->damaged())) return;
+        if (!window_.isOpen() || !canvas_ || !(window_.stale() || canvas_->damaged())) return;
     }
 }
 
@@ -401,11 +212,12 @@ bool SdlDevice::sleepUntilEvent(Clock::time_point until) {
     if (audioDue) until = audioCloseAt_;
     const Clock::time_point now = Clock::now();
     if (until <= now) return audioDue;
-    if (displayFd_ < 0) {
+    const int displayFd = window_.displayDescriptor();
+    if (displayFd < 0) {
         std::this_thread::sleep_until(std::min(until, now + keyWaitPause));
         return true;
     }
-    pollfd watched[2] = {{displayFd_, POLLIN, 0}, {stopSignals::wakeDescriptor(), POLLIN, 0}};
+    pollfd watched[2] = {{displayFd, POLLIN, 0}, {stopSignals::wakeDescriptor(), POLLIN, 0}};
     const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(until - now);
     const timespec limit{static_cast<time_t>(wait.count() / 1000000000), static_cast<long>(wait.count() % 1000000000)};
     if (ppoll(watched, watched[1].fd >= 0 ? 2 : 1, &limit, nullptr) != 0 || audioDue) return true;
@@ -456,7 +268,7 @@ void SdlDevice::waitForNextFrame() {
         while (keys_.empty() && Clock::now() < wake) {
             if (!sleepUntilEvent(wake)) continue;
             pumpEvents();
-            if (layoutStale_ || repaintAll_) {
+            if (window_.stale()) {
                 present();
                 pumpEvents();
             }
@@ -464,8 +276,6 @@ void SdlDevice::waitForNextFrame() {
     }
     nextFrame_ += framePeriod;
 }
-
-void SdlDevice::idle() { std::this_thread::sleep_for(idlePause); }
 
 std::int32_t SdlDevice::hundredthsSinceMidnight() { return localTimeOfDay().hundredths; }
 

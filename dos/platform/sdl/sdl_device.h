@@ -13,18 +13,12 @@
 #include "platform/device.h"
 #include "platform/pc_keys.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace zeltravdos {
 
-// No window can be shown: no display, or SDL fell back to a driver that
-// shows nothing although none was asked for.
-class NoDisplay : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The real machine: the canvas in an SDL window, scaled by a whole factor
-// and letterboxed; PC key texts from SDL's keyboard and text input; the
+// The real machine: the canvas in an SDL window (SdlWindow), PC key texts
+// from SDL's keyboard and text input, the pace of frames and waits, and the
 // beep as a square wave on the default audio device (a silent wait without one).
 //
 // Drawing never waits for the display: the changed cells go to the window at
@@ -45,7 +39,6 @@ public:
     std::int32_t hundredthsSinceMidnight() override;
     void playLimitTone() override;
     void waitForNextFrame() override;
-    void idle() override;
     void idleUntil(std::int32_t timeOfDay) override;
 
     // Pushes what changed to the window now; on return the X server has it.
@@ -67,11 +60,8 @@ private:
     bool openAudio();
     void handle(const SDL_Event& event);
     void settlePendingKey();
-    void layOut();
-    void setWindowIcon();
-    SDL_Rect paint(const PixelRect& r);
 
-    std::optional<sdl::Subsystem> video_;
+    SdlWindow window_;
     std::optional<sdl::Subsystem> audioSubsystem_;
     sdl::AudioDevice audio_;
     int audioRate_ = 0;
@@ -80,18 +70,7 @@ private:
     // The device stays open this long after a beep, then closes: an open
     // device wakes the process for every buffer, silent or not.
     Clock::time_point audioCloseAt_{};
-    int displayFd_ = -1;  // the X connection, when there is one to wait on
-    sdl::WindowPtr window_;
     Canvas* canvas_ = nullptr;
-
-    // Where the canvas lands in the window surface.
-    SDL_Surface* surface_ = nullptr;
-    sdl::SurfacePtr shadow_;  // a 32-bit stand-in when the window's surface is not 32-bit
-    bool layoutStale_ = true;
-    bool repaintAll_ = true;
-    int offsetX_ = 0, offsetY_ = 0, scaledWidth_ = 0, scaledHeight_ = 0;
-    std::vector<int> sourceColumn_, sourceRow_;
-    std::uint32_t mapped_[colourCount] = {};
 
     pc::KeyBuffer keys_;
     std::int64_t keyDowns_ = 0;
@@ -108,8 +87,6 @@ private:
     Clock::time_point nextRefresh_{};
     Clock::time_point lastFrameWait_{};
     bool answerPending_ = false;  // a key went to the program since the last present
-    std::vector<PixelRect> damage_;
-    std::vector<SDL_Rect> changed_;
 };
 
 }  // namespace zeltravdos

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/headless/whole_file.h"
+#include "export/whole_file.h"
 
 struct GifFileType;
 

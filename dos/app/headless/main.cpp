@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // zeltravdos-headless SCRIPT: runs the program on the headless device,
-// driven by a script from the file SCRIPT, or from standard input for "-".
-// A test tool.
+// driven by a script from the file SCRIPT, or from standard input for "-":
+// scripted runs of zeltravdos, for tests and for pictures.
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,8 +12,8 @@
 
 #include "platform/command_line.h"
 #include "platform/errors.h"
-#include "platform/headless/whole_file.h"
-#include "headless/script.h"
+#include "export/whole_file.h"
+#include "app/headless/script.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ constexpr const char* usageText =
 
 constexpr const char* helpText =
     "Runs zeltravdos on an invisible 640x480 screen, driven by a script read\n"
-    "from the file SCRIPT or, for -, from standard input: a tool for tests.\n"
+    "from the file SCRIPT or, for -, from standard input: scripted runs of\n"
+    "zeltravdos, for tests and for pictures.\n"
     "At the end it prints \"polls N beeps N\", after \"ended\" when the\n"
     "program ended by itself (Esc).\n"
     "\n"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "platform/headless/png_writer.h"
+#include "export/png_writer.h"
 
 #include <png.h>
 

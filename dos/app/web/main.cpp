@@ -9,10 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "app/web/cycle_recorder.h"
 #include "platform/errors.h"
-#include "scene/program.h"
 #include "platform/services.h"
+#include "platform/web/page.h"
 #include "platform/web/web_device.h"
+#include "scene/program.h"
+#ifdef ZELTRAV_WEB_TEST_HOOK
+#include "platform/web/test_page.h"
+#endif
 
 namespace {
 
@@ -32,7 +37,16 @@ EM_ASYNC_JS(void, pageWaitForRestart, (), {
 std::string runOnce() {
     using namespace zeltravdos;
     try {
-        auto device = std::make_unique<WebDevice>();
+#ifdef ZELTRAV_WEB_TEST_HOOK
+        web::TestPage page;
+#else
+        web::Page page;
+#endif
+        auto device = std::make_unique<WebDevice>(page);
+        CycleRecorder recorder(*device);
+#ifdef ZELTRAV_WEB_TEST_HOOK
+        recorder.onBegin = web::TestPage::recordingBegan;
+#endif
         auto services = std::make_unique<Services>(*device);
         auto program = std::make_unique<Program>(*services);
         program->run();

@@ -14,7 +14,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/key_text.h"
 #include "scene/program.h"
-#include "headless/recording.h"
+#include "export/recording.h"
 #include "platform/services.h"
 
 namespace zeltravdos::headless {

@@ -34,8 +34,8 @@ void Form2::drawStaticScene() {
         t_mov_as->show();
     }
 
-    s.drawLine(-2 * A, 0, 2 * A, 0, paletteColour(7));
-    if (view3D) s.drawLine(0, -A, 0, A, paletteColour(7));
+    s.drawLine(-2 * A, 0, 2 * A, 0, paletteColour(Palette::lightGrey));
+    if (view3D) s.drawLine(0, -A, 0, A, paletteColour(Palette::lightGrey));
     s.drawLine(-L, -0.05 * L, -L, 0.05 * L, brightWhite);
     s.drawLine(L, -0.05 * L, L, 0.05 * L, brightWhite);
     if (view3D) {
@@ -45,12 +45,12 @@ void Form2::drawStaticScene() {
 
     // The moving frame: paths of the clock's rear and front ends, and the x' axis.
     if (view3D) {
-        s.drawLine(-contracted - Gb, -G, -contracted + Gb, G, paletteColour(3));
-        s.drawLine(contracted - Gb, -G, contracted + Gb, G, paletteColour(3));
-        s.drawLine(-G, -Gb, G, Gb, paletteColour(3));
+        s.drawLine(-contracted - Gb, -G, -contracted + Gb, G, paletteColour(Palette::cyan));
+        s.drawLine(contracted - Gb, -G, contracted + Gb, G, paletteColour(Palette::cyan));
+        s.drawLine(-G, -Gb, G, Gb, paletteColour(Palette::cyan));
     }
 
-    s.drawLine(-L * yU, -L * yV, 0, 0, paletteColour(7));
+    s.drawLine(-L * yU, -L * yV, 0, 0, paletteColour(Palette::lightGrey));
     s.drawLineTo(L * yU, L * yV, brightWhite);
 
     if (view3D && showLorentz) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "headless/script.h"
+#include "app/headless/script.h"
 
 #include <cerrno>
 #include <charconv>
@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "platform/errors.h"
-#include "platform/headless/png_writer.h"
-#include "headless/recording.h"
+#include "export/png_writer.h"
+#include "export/recording.h"
 
 namespace zeltravdos::headless {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/headless/whole_file.h"
+#include "export/whole_file.h"
 
 namespace zeltravdos {
 

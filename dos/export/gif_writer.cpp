@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "platform/headless/gif_writer.h"
+#include "export/gif_writer.h"
 
 #include <gif_lib.h>
 

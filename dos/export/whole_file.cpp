@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "platform/headless/whole_file.h"
+#include "export/whole_file.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/headless/gif_writer.h"
+#include "export/gif_writer.h"
 
-namespace zeltravdos::headless {
+namespace zeltravdos {
 
 // A frame of the animation stands for 2 ms, as the window paces it; GIF
 // delays count whole centiseconds. Picture times are rounded from the
@@ -46,4 +46,4 @@ private:
     std::int64_t nextPicture_ = 0;
 };
 
-}  // namespace zeltravdos::headless
+}  // namespace zeltravdos

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "headless/recording.h"
+#include "export/recording.h"
 
 #include <algorithm>
 
-namespace zeltravdos::headless {
+namespace zeltravdos {
 
 std::int64_t nextPictureFrame(std::int64_t frame, std::int64_t frames, std::int64_t every) {
     const std::int64_t start = centisecondsAt(frame), end = centisecondsAt(frames);
@@ -34,4 +34,4 @@ bool Recording::frame(const Canvas& canvas) {
     return false;
 }
 
-}  // namespace zeltravdos::headless
+}  // namespace zeltravdos
