@@ -10,6 +10,7 @@
 
 #include "platform/numeric.h"
 #include "scene/program.h"
+#include "scene/texts.h"
 
 namespace zeltravdos {
 
@@ -51,10 +52,10 @@ void Program::printTimeRange() {
     if (!viewFromMoving) {
         s_.setTextColour(vga::white);
         const double range = double(gammaLength) / unitLength;
-        s_.printFormatted("t : +#.## tot +#.##", {-range, range}, true);
+        s_.printFormatted(text(Text::timeRange), {-range, range}, true);
     } else {
         s_.setTextColour(vga::lightCyan);
-        s_.printText("t': -1.00 tot +1.00", true);
+        s_.printText(text(Text::timeRangeMoving), true);
     }
 }
 

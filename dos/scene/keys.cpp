@@ -8,11 +8,13 @@
 
 #include "platform/numeric.h"
 #include "scene/program.h"
+#include "scene/texts.h"
 
 namespace zeltravdos {
 
 namespace {
-const std::string stepMessage = "zelfde toets = STEP, andere = doorgaan" + std::string(37, ' ');
+// The step message covers this much of status row 1.
+constexpr std::size_t stepMessageWidth = 75;
 }  // namespace
 
 void Program::handleKey() {
@@ -69,7 +71,9 @@ void Program::handleKey() {
         if (stepKey.empty()) {
             stepKey = key;
             s_.moveCursor(1, 1);
-            s_.printText(stepMessage, true);  // in the colour the time-range label left
+            std::string message = text(Text::stepMessage);
+            if (message.size() < stepMessageWidth) message.resize(stepMessageWidth, ' ');
+            s_.printText(message, true);  // in the colour the time-range label left
         } else if (stepKey != key) {
             stepKey.clear();
         }

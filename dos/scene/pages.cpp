@@ -7,15 +7,12 @@
 
 #include "platform/numeric.h"
 #include "scene/program.h"
+#include "scene/texts.h"
 
 namespace zeltravdos {
 
 namespace {
 
-constexpr std::string_view title = "RELATIVITEIT :  zeltrav 2D/3D ";
-constexpr std::string_view subtitle = "Bewegende lichtklokken als stralen in 2D-ruimte en kegels in 3D-ruimtetijd";
-constexpr std::string_view credits = "zeltrav-team 2026: heruitgave voor klas en thuis";
-constexpr std::string_view prompt = "-> toets F1 = verdergaan, ESC = END";
 constexpr double blinkSeconds = 0.5;
 constexpr double secondsPerDay = 86400;
 
@@ -24,10 +21,10 @@ constexpr double secondsPerDay = 86400;
 void Program::printCredits() {
     s_.moveCursor(24, 20);
     s_.setTextColour(vga::white);
-    s_.printText("CREDITS:", true);
+    s_.printText(text(Text::creditsHeading), true);
     s_.moveCursor(25, 20);
     s_.setTextColour(vga::lightRed);
-    s_.printText(credits, true);
+    s_.printText(text(Text::credits), true);
 }
 
 // Both pages start alike: the title in the colour in effect, the subtitle,
@@ -35,24 +32,24 @@ void Program::printCredits() {
 void Program::printPageHeader() {
     s_.clearScreen();
     s_.moveCursor(3, 20);
-    s_.printText(title, true);
+    s_.printText(text(Text::title), true);
     s_.setTextColour(vga::cyan);
-    s_.printText(subtitle, true);
+    s_.printText(text(Text::subtitle), true);
     s_.printText("", true);
     s_.setTextColour(vga::white);
 }
 
 void Program::showLegendScreen() {
     printPageHeader();
-    s_.printText("                   DISPLAY:", true);
+    s_.printText(text(Text::legendHeading), true);
     s_.setTextColour(vga::cyan);
-    s_.printText("    ______         x't' assen bewegend stelsel van lichtklok", true);
+    s_.printText(text(Text::legendAxes), true);
     s_.setTextColour(vga::brown);
     s_.printText("   :::::", false);
     s_.setTextColour(vga::lightGrey);
     s_.printText(":::::", false);
     s_.setTextColour(vga::yellow);
-    s_.printText(":     lichtstralenfront 2D,", true);
+    s_.printText(text(Text::legendFront), true);
     s_.setTextColour(vga::brown);
     s_.printText("   ::::", false);
     s_.setTextColour(vga::lightGrey);
@@ -60,11 +57,11 @@ void Program::showLegendScreen() {
     s_.setTextColour(vga::yellow);
     s_.printText(":     ", false);
     s_.setTextColour(vga::lightGrey);
-    s_.printText("lichtkegels 3D (=tracing lichtstralen)", true);
+    s_.printText(text(Text::legendCones), true);
     s_.setTextColour(vga::magenta);
-    s_.printText("    ______         snijvlak en -kromme lichtkegels heen/terug", true);
+    s_.printText(text(Text::legendCut), true);
     s_.setTextColour(vga::blue);
-    s_.printText("    ------         Lorentzvervormingen (lengte, tijd) indien getoond", true);
+    s_.printText(text(Text::legendLorentz), true);
     s_.setTextColour(vga::white);
     s_.printText("", true);
     printCredits();
@@ -73,25 +70,13 @@ void Program::showLegendScreen() {
 
 void Program::showControlsScreen() {
     printPageHeader();
-    s_.printText("                   CONTROLETOETSEN:", true);
+    s_.printText(text(Text::controlsHeading), true);
     s_.setTextColour(vga::green);
-    for (const std::string_view line : {
-             "   '+' ........... snelheidsverhouding v/c verhogen met +0.05",
-             "   '-' ........... snelheidsverhouding v/c verlagen met -0.05",
-             "   '*' ........... afspeelsnelheid lichtstralen verkleinen ('SlowLite')",
-             "   '/' ........... afspeelsnelheid lichtstralen vergroten  ('SlowLite')",
-             "   '0' ........... toggel 3D/2D : (xyt)=Minkowsky / (xy)=ruimtelijk",
-             "   '.' ........... toggel lichtstralen tracen (=lichtkegel) On / Off",
-             "   ENTER ......... toggel Lorentzvervormingen tonen On / Off",
-             "   SPATIE ........ toggel standpunt ruststelsel / bewegend stelsel",
-             "   pijl LEFT ..... draai projectie y-as naar links",
-             "   pijl RIGHT .... draai projectie y-as naar rechts",
-             "   pijl UP ....... maak projectie y-as langer",
-             "   pijl DOWN ..... maak projectie y-as korter",
-             "   F1 ............ dit menu tonen en verder",
-             "   ESCAPE ........ END",
-         }) {
-        s_.printText(line, true);
+    for (const Text line : {Text::controlFaster, Text::controlSlower, Text::controlSlowerLight, Text::controlFasterLight,
+                            Text::controlView, Text::controlTracing, Text::controlLorentz, Text::controlFrame,
+                            Text::controlLeft, Text::controlRight, Text::controlLonger, Text::controlShorter,
+                            Text::controlHelp, Text::controlEnd}) {
+        s_.printText(text(line), true);
     }
     printCredits();
     waitForContinueKey();
@@ -105,7 +90,7 @@ void Program::waitForContinueKey() {
     for (;;) {
         s_.setTextColour(roundToInteger(blinkColour));
         s_.moveCursor(27, 17);
-        s_.printText(prompt, true);
+        s_.printText(text(Text::prompt), true);
         blinkStart = s_.secondsSinceMidnight();
         // The hundredth of the next colour change, for the device's waits.
         const auto blinkEnd = static_cast<std::int32_t>(

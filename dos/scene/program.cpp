@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "scene/program.h"
+#include "scene/texts.h"
 
 #include <cmath>
 
@@ -39,10 +40,7 @@ void Program::startUp() {
     ringT.assign(rays, 0);
     rayU.assign(rays, 0);
     rayV.assign(rays, 0);
-    viewText = {"xyt", "xy "};
-    lorentzText = {"Off", "On "};
-    frameText = {"ruststelsel", "bew.stelsel"};
-    traceText = {"Off", "On "};
+    takeStatusTexts();
     s_.openGraphicsScreen();
     windowScale = 100 * unitLength / 95;
     // 2.66666, a single-precision constant, not 8/3.
@@ -52,6 +50,13 @@ void Program::startUp() {
     showLegendScreen();
     showControlsScreen();
     key.clear();
+}
+
+void Program::takeStatusTexts() {
+    viewText = {text(Text::view3D), text(Text::view2D)};
+    lorentzText = {text(Text::flagOff), text(Text::flagOn)};
+    frameText = {text(Text::restFrame), text(Text::movingFrame)};
+    traceText = lorentzText;
 }
 
 void Program::recomputeGamma() { gamma = stored(1 / std::sqrt(1 - double(beta) * beta)); }

@@ -112,6 +112,7 @@ private:
     void marker(float x, float y, int colour);
     void printPageHeader();
     void printCredits();
+    void takeStatusTexts();  // the status texts from the catalogue in use
 
     Services& s_;
 };

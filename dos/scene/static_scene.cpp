@@ -4,39 +4,35 @@
 // The head of every cycle: the two status rows and the static scene. Points
 // are world coordinates (u, v) of the screen plane; the figures lie in the
 // plane y = 0 except the y axis.
-#include <string>
-
 #include "platform/numeric.h"
 #include "scene/program.h"
+#include "scene/texts.h"
 
 namespace zeltravdos {
-
-namespace {
-const std::string yAxisMask = "y-as: ####\xF8 [Lt,Rt], ##.## [Up,Dn]";  // 0xF8: the degree sign
-}  // namespace
 
 void Program::marker(float x, float y, int colour) {
     s_.drawCircle(x, y, stored(double(unitLength) / 50), colour);
 }
 
 void Program::printStatusRows() {
+    takeStatusTexts();  // on the page the language may change while the program runs
     s_.moveCursor(1, 1);
     s_.setTextColour(viewFromMoving ? vga::lightCyan : vga::white);
-    s_.printFormatted("standpunt: & [SPATIE]  ", {frameText[viewFromMoving]}, false);
+    s_.printFormatted(text(Text::statusFrame), {frameText[viewFromMoving]}, false);
     s_.setTextColour(vga::lightCyan);
-    s_.printFormatted("v/c: #.## [+,-]  ", {double(beta)}, false);
+    s_.printFormatted(text(Text::statusSpeed), {double(beta)}, false);
     s_.setTextColour(vga::lightGreen);
-    s_.printFormatted("view: & [0] ", {viewText[view3D ? 0 : 1]}, false);
+    s_.printFormatted(text(Text::statusView), {viewText[view3D ? 0 : 1]}, false);
     s_.setTextColour(vga::lightGrey);
-    s_.printFormatted("spoor: & [.]", {traceText[tracing]}, true);
+    s_.printFormatted(text(Text::statusTrace), {traceText[tracing]}, true);
 
     s_.moveCursor(28, 1);
     s_.setTextColour(vga::blue);
-    s_.printFormatted("Lorentz: & [ENTER]  ", {lorentzText[showLorentz]}, false);
+    s_.printFormatted(text(Text::statusLorentz), {lorentzText[showLorentz]}, false);
     s_.setTextColour(vga::yellow);
-    s_.printFormatted("SlowLite:##### [*,/]  ", {double(slowLite)}, false);
+    s_.printFormatted(text(Text::statusSlowLite), {double(slowLite)}, false);
     s_.setTextColour(vga::white);
-    s_.printFormatted(yAxisMask, {double(yArgDeg), double(yMod)}, true);
+    s_.printFormatted(text(Text::statusYAxis), {double(yArgDeg), double(yMod)}, true);
 }
 
 void Program::drawStaticScene() {

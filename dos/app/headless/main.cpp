@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "export/whole_file.h"
 #include "app/headless/script.h"
+#include "scene/texts.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     // Standard input through a file buffer of its own, which reports read errors.
     std::ios::sync_with_stdio(false);
     installWriteSignalCleanup();
+    useCatalogue(environmentCatalogue());
     try {
         std::vector<Command> script;
         const std::string& path = line.operands.front();

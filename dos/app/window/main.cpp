@@ -5,6 +5,7 @@
 #include "platform/command_line.h"
 #include "platform/errors.h"
 #include "scene/program.h"
+#include "scene/texts.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/services.h"
 #include "platform/stop_signals.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
             return 2;
         case CommandLine::Action::run: break;
     }
+    useCatalogue(environmentCatalogue());
     try {
         SdlDevice device;
         if (!device.hasAudio()) {
