@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/display.h"
+#include "platform/languages.h"
 #include "scene/form2.h"
 #include "app/stop_signals.h"
 #include "app/window_loss.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zeltrav.zeltrav4"));
     QApplication::setStyle(QStringLiteral("Fusion"));  // the same controls on every desktop
+    const zeltrav4::Translations translations(zeltrav4::environmentLanguages());
     zeltrav4::Form2 form;
     // From here a signal ends the program as closing the window does, and a
     // window that another client destroys is closed as if closed by the user.

@@ -104,7 +104,7 @@ std::tuple<QGroupBox*, QRadioButton*, QRadioButton*> optionGroup(QWidget* panel,
 }  // namespace
 
 Form2::Form2(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Zeltrav 2D/3D"));
+    setWindowTitle(tr("Zeltrav 2D/3D"));
     QPalette p = palette();
     p.setColor(QPalette::Window, systemColour(SystemColour::windowFrame));
     setPalette(p);
@@ -143,28 +143,27 @@ void Form2::createControls() {
     Picture1->resize(pixelsX(this, panelWidth), height());
 
     HScroll1 = scrollBar(Picture1, 120, -18, 18, 1, 1, 0);
-    Label1 = panelLabel(Picture1, QStringLiteral("v/c : 0"), 360, 972, 252);
+    Label1 = panelLabel(Picture1, tr("v/c : %1").arg(0), 360, 972, 252);
     HScroll2 = scrollBar(Picture1, 600, -6, 6, 1, 1, 0);
-    Label2 = panelLabel(Picture1, QStringLiteral("SloDwn : 0"), 840, 975, 255);
+    Label2 = panelLabel(Picture1, tr("SloDwn : %1").arg(0), 840, 975, 255);
     HScroll3 = scrollBar(Picture1, 1080, 0, 360, 2, 10, 300);
-    Label3 = panelLabel(Picture1, QStringLiteral("arg y : 300"), 1320, 1215, 255);
+    Label3 = panelLabel(Picture1, tr("arg y : %1").arg(300), 1320, 1215, 255);
     HScroll4 = scrollBar(Picture1, 1560, 10, 120, 1, 10, 45);
-    Label4 = panelLabel(Picture1, QStringLiteral("mod y : .45"), 1800, 975, 255);
+    Label4 = panelLabel(Picture1, tr("mod y : %1").arg(QStringLiteral(".45")), 1800, 975, 255);
 
-    std::tie(Frame1, Option1, Option2) = optionGroup(Picture1, QStringLiteral("Standpunt"), 2040,
-                                                     QStringLiteral("Ruststelsel"), QStringLiteral("Bew. stelsel"));
+    std::tie(Frame1, Option1, Option2) = optionGroup(Picture1, tr("Standpunt"), 2040, tr("Ruststelsel"), tr("Bew. stelsel"));
     std::tie(Frame2, Option3, Option4) =
-        optionGroup(Picture1, QStringLiteral("View 3D/2D"), 2880, QStringLiteral("3D = xyt"), QStringLiteral("2D = xy"));
+        optionGroup(Picture1, tr("View 3D/2D"), 2880, tr("3D = xyt"), tr("2D = xy"));
 
-    Check3 = new QCheckBox(QStringLiteral("&Lorentz"), Picture1);
+    Check3 = new QCheckBox(tr("&Lorentz"), Picture1);
     placeInTwips(Check3, 0, 3720, panelWidth, 372);
-    Check4 = new QCheckBox(QStringLiteral("&Tracing"), Picture1);
+    Check4 = new QCheckBox(tr("&Tracing"), Picture1);
     placeInTwips(Check4, 0, 4080, panelWidth, 372);
 
-    Command1 = button(Picture1, QStringLiteral("&End"), 120, 492, 375);
-    Command2 = button(Picture1, QStringLiteral(">?"), 720, 372, 372);
+    Command1 = button(Picture1, tr("&End"), 120, 492, 375);
+    Command2 = button(Picture1, tr(">?"), 720, 372, 372);
     Command2->setFont(dialogFont(true));
-    Command2->setToolTip(QStringLiteral("Info"));
+    Command2->setToolTip(tr("Info"));
     describeControls();
 
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
@@ -189,35 +188,35 @@ void Form2::describeControls() {
         const char* name;  // null: the caption
         const char* description;
     } rows[] = {
-        {surface, "lichtklokken", "schermvlak (u,v): standaard u=x, v=t; y-as hierin geprojecteerd"},
-        {x_as, nullptr, "x-as van het ruststelsel"},
-        {x_mov_as, nullptr, "x'-as van het bewegend stelsel"},
-        {t_as, nullptr, "t-as van het ruststelsel"},
-        {t_mov_as, nullptr, "t'-as van het bewegend stelsel"},
-        {y_as, nullptr, "y-as, in beide stelsels dezelfde"},
-        {Picture1, "bediening", "snelheid, afspeelsnelheid, projectie y-as en vlaggen"},
-        {HScroll1, "snelheid v/c", "snelheid bewegend stelsel beta = v/c: -.9 -> +.9"},
-        {HScroll2, "vertraging", "afspeelsnelheid SloDwn: ~snelheid lichtstralen"},
-        {HScroll3, "hoek y-as", "hoek projectie y-as arg y: 0° -> 360°"},
-        {HScroll4, "grootte y-as", "grootte projectie y-as mod y: 0.10 -> 1.20"},
-        {Label1, nullptr, "snelheid v/c"},
-        {Label2, nullptr, "vertraging"},
-        {Label3, nullptr, "hoek y-as in graden"},
-        {Label4, nullptr, "grootte y-as"},
-        {Frame1, "standpunt", "ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)"},
-        {Option1, "ruststelsel", "standpunt in het ruststelsel x,y,t"},
-        {Option2, "bewegend stelsel", "standpunt in het bewegend stelsel x',y,t'"},
-        {Frame2, "view", "2D(x,y)/3D(x,t,y)"},
-        {Option3, "3D = xyt", "tijdruimte x,y,t: lichtkegels"},
-        {Option4, "2D = xy", "ruimte x,y: lichtfronten"},
-        {Check3, "Lorentz", "L.-vervormingen tonen"},
-        {Check4, "Tracing", "spoor lichtstralen trekken (=lichtkegel tonen)"},
-        {Command1, "einde", "het programma beëindigen"},
-        {Command2, "info", "het helpvenster openen"},
+        {surface, QT_TR_NOOP("lichtklokken"), QT_TR_NOOP("schermvlak (u,v): standaard u=x, v=t; y-as hierin geprojecteerd")},
+        {x_as, nullptr, QT_TR_NOOP("x-as van het ruststelsel")},
+        {x_mov_as, nullptr, QT_TR_NOOP("x'-as van het bewegend stelsel")},
+        {t_as, nullptr, QT_TR_NOOP("t-as van het ruststelsel")},
+        {t_mov_as, nullptr, QT_TR_NOOP("t'-as van het bewegend stelsel")},
+        {y_as, nullptr, QT_TR_NOOP("y-as, in beide stelsels dezelfde")},
+        {Picture1, QT_TR_NOOP("bediening"), QT_TR_NOOP("snelheid, afspeelsnelheid, projectie y-as en vlaggen")},
+        {HScroll1, QT_TR_NOOP("snelheid v/c"), QT_TR_NOOP("snelheid bewegend stelsel beta = v/c: -.9 -> +.9")},
+        {HScroll2, QT_TR_NOOP("vertraging"), QT_TR_NOOP("afspeelsnelheid SloDwn: ~snelheid lichtstralen")},
+        {HScroll3, QT_TR_NOOP("hoek y-as"), QT_TR_NOOP("hoek projectie y-as arg y: 0° -> 360°")},
+        {HScroll4, QT_TR_NOOP("grootte y-as"), QT_TR_NOOP("grootte projectie y-as mod y: 0.10 -> 1.20")},
+        {Label1, nullptr, QT_TR_NOOP("snelheid v/c")},
+        {Label2, nullptr, QT_TR_NOOP("vertraging")},
+        {Label3, nullptr, QT_TR_NOOP("hoek y-as in graden")},
+        {Label4, nullptr, QT_TR_NOOP("grootte y-as")},
+        {Frame1, QT_TR_NOOP("standpunt"), QT_TR_NOOP("ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)")},
+        {Option1, QT_TR_NOOP("ruststelsel"), QT_TR_NOOP("standpunt in het ruststelsel x,y,t")},
+        {Option2, QT_TR_NOOP("bewegend stelsel"), QT_TR_NOOP("standpunt in het bewegend stelsel x',y,t'")},
+        {Frame2, QT_TR_NOOP("view"), QT_TR_NOOP("2D(x,y)/3D(x,t,y)")},
+        {Option3, QT_TR_NOOP("3D = xyt"), QT_TR_NOOP("tijdruimte x,y,t: lichtkegels")},
+        {Option4, QT_TR_NOOP("2D = xy"), QT_TR_NOOP("ruimte x,y: lichtfronten")},
+        {Check3, QT_TR_NOOP("Lorentz"), QT_TR_NOOP("L.-vervormingen tonen")},
+        {Check4, QT_TR_NOOP("Tracing"), QT_TR_NOOP("spoor lichtstralen trekken (=lichtkegel tonen)")},
+        {Command1, QT_TR_NOOP("einde"), QT_TR_NOOP("het programma beëindigen")},
+        {Command2, QT_TR_NOOP("info"), QT_TR_NOOP("het helpvenster openen")},
     };
     for (const auto& row : rows) {
-        if (row.name != nullptr) row.widget->setAccessibleName(QString::fromUtf8(row.name));
-        row.widget->setAccessibleDescription(QString::fromUtf8(row.description));
+        if (row.name != nullptr) row.widget->setAccessibleName(tr(row.name));
+        row.widget->setAccessibleDescription(tr(row.description));
     }
 }
 

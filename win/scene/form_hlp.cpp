@@ -14,7 +14,7 @@ namespace zeltrav4 {
 
 FormHlp::FormHlp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("ZeltravHelp"));
+    setWindowTitle(tr("ZeltravHelp"));
     Text1 = new QPlainTextEdit(QStringLiteral("Text1"), this);
     placeInTwips(Text1, 0, 0, 3135, 2175);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -60,33 +60,33 @@ void FormHlp::moveEvent(QMoveEvent* event) {
 
 QString FormHlp::helpText() {
     const QStringList lines{
-        QStringLiteral("ZELTRAV 2D/3D"),
+        tr("ZELTRAV 2D/3D"),
         QStringLiteral("*****************************"),
-        QStringLiteral("Kijken naar Lichtkegels: 'samen' tikkende lichtklokken in twee dimensies x,y ."),
-        QStringLiteral("Afbeelding naar keuze: 2D-ruimte(x,y) en 3D-tijdruimte of Minkowsky-ruimte (x,y,t)."),
-        QStringLiteral("Schermvlak (u,v): standaard u=x,v=t; y-as hierin geprojecteerd."),
-        QStringLiteral("Ruststelsel = x,y,t . Bewegend stelsel = x',y,t' (y'=y)."),
+        tr("Kijken naar Lichtkegels: 'samen' tikkende lichtklokken in twee dimensies x,y ."),
+        tr("Afbeelding naar keuze: 2D-ruimte(x,y) en 3D-tijdruimte of Minkowsky-ruimte (x,y,t)."),
+        tr("Schermvlak (u,v): standaard u=x,v=t; y-as hierin geprojecteerd."),
+        tr("Ruststelsel = x,y,t . Bewegend stelsel = x',y,t' (y'=y)."),
         QString(),
-        QStringLiteral("Effecten van Lorentz :"),
-        QStringLiteral("Tijddilatatie t'/t (langere kloktijd loodrecht op bewegingsrichting)"),
-        QStringLiteral("Lengtecontractie x'/x (gelijke kloktijden in alle richtingen: isotropie!)"),
+        tr("Effecten van Lorentz :"),
+        tr("Tijddilatatie t'/t (langere kloktijd loodrecht op bewegingsrichting)"),
+        tr("Lengtecontractie x'/x (gelijke kloktijden in alle richtingen: isotropie!)"),
         QString(),
-        QStringLiteral("CONTROLS:"),
+        tr("CONTROLS:"),
         QStringLiteral("*********"),
-        QStringLiteral("snelheid bewegend stelsel beta = 'v/c':   -.9 -> +.9"),
-        QStringLiteral("afspeelsnelheid 'SloDwn':   ~'snelheid' lichtstralen"),
-        QStringLiteral("hoek projectie y-as 'arg y':   0\u00B0 -> 360\u00B0"),
-        QStringLiteral("grootte projectie y-as 'mod y':   0.10 -> 1.20"),
-        QStringLiteral("toggel View:   2D(x,y)/3D(x,t,y)"),
-        QStringLiteral("toggel Standpunt:   ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)"),
-        QStringLiteral("vlag Lorentz:   L.-vervormingen tonen On/Off"),
-        QStringLiteral("vlag Tracing:   spoor lichtstralen trekken (=lichtkegel tonen) On/Off"),
+        tr("snelheid bewegend stelsel beta = 'v/c':   -.9 -> +.9"),
+        tr("afspeelsnelheid 'SloDwn':   ~'snelheid' lichtstralen"),
+        tr("hoek projectie y-as 'arg y':   0° -> 360°"),
+        tr("grootte projectie y-as 'mod y':   0.10 -> 1.20"),
+        tr("toggel View:   2D(x,y)/3D(x,t,y)"),
+        tr("toggel Standpunt:   ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)"),
+        tr("vlag Lorentz:   L.-vervormingen tonen On/Off"),
+        tr("vlag Tracing:   spoor lichtstralen trekken (=lichtkegel tonen) On/Off"),
         QString(),
-        QStringLiteral("TIP: maak het x,y-vlak tot schermvlak u,v en zie de lichtklokken"),
-        QStringLiteral("'ruimtelijk' aan het werk -> View 2D; arg y=270\u00B0; mod y=1.00"),
+        tr("TIP: maak het x,y-vlak tot schermvlak u,v en zie de lichtklokken"),
+        tr("'ruimtelijk' aan het werk -> View 2D; arg y=270°; mod y=1.00"),
         QString(),
-        QStringLiteral("TIP: eens aangeklikt, kunnen de scrollcontrols bediend worden met"),
-        QStringLiteral("pijltjestoetsen en page up/down toetsen"),
+        tr("TIP: eens aangeklikt, kunnen de scrollcontrols bediend worden met"),
+        tr("pijltjestoetsen en page up/down toetsen"),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -29,20 +29,20 @@ void Form2::HScroll1_Change() {
     if (ended_) return;
     beta = HScroll1->value() * 0.05;
     gamma = lorentzFactor(beta);
-    Label1->setText(QStringLiteral("v/c : ") + decimalText(beta));
+    Label1->setText(tr("v/c : %1").arg(decimalText(beta)));
     redrawPending = true;
 }
 
 void Form2::HScroll2_Change() {
     if (ended_) return;
     slowLite = 1000 * std::pow(1.5, HScroll2->value());
-    Label2->setText(QStringLiteral("SloDwn : ") + QString::number(HScroll2->value()));
+    Label2->setText(tr("SloDwn : %1").arg(HScroll2->value()));
 }
 
 void Form2::HScroll3_Change() {
     if (ended_) return;
     yArgRad = pi * HScroll3->value() / 180;
-    Label3->setText(QStringLiteral("arg y : ") + QString::number(HScroll3->value()));
+    Label3->setText(tr("arg y : %1").arg(HScroll3->value()));
     setYProjection();
     redrawPending = true;
 }
@@ -50,7 +50,7 @@ void Form2::HScroll3_Change() {
 void Form2::HScroll4_Change() {
     if (ended_) return;
     yMod = HScroll4->value() * 0.01;
-    Label4->setText(QStringLiteral("mod y : ") + decimalText(yMod));
+    Label4->setText(tr("mod y : %1").arg(decimalText(yMod)));
     setYProjection();
     redrawPending = true;
 }

@@ -18,8 +18,11 @@
 namespace zeltrav4 {
 namespace {
 
-const QString saveTitle = QStringLiteral("Afbeelding opslaan");
-const QString recordTitle = QStringLiteral("Cyclus opnemen");
+QString saveTitle() { return PictureExport::tr("Afbeelding opslaan"); }
+QString recordTitle() { return PictureExport::tr("Cyclus opnemen"); }
+QString notSaved(const QString& path, const QString& reason) {
+    return PictureExport::tr("%1 is niet opgeslagen: %2.").arg(QDir::toNativeSeparators(path), reason);
+}
 
 // Centiseconds from the cycle's start to the start of its step `step` (from 0), rounded.
 long centisecondsAt(long step) {
@@ -58,9 +61,9 @@ QList<QRgb> coloursOf(const QImage& picture) {
 }  // namespace
 
 PictureExport::PictureExport(Form2* form) : QObject(form), form_(form) {
-    saveAction = new QAction(QStringLiteral("Afbeelding opslaan…"), this);
+    saveAction = new QAction(tr("Afbeelding opslaan…"), this);
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    recordAction = new QAction(QStringLiteral("Cyclus opnemen…"), this);
+    recordAction = new QAction(tr("Cyclus opnemen…"), this);
     recordAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     form->surface->addAction(saveAction);
     form->surface->addAction(recordAction);
@@ -81,7 +84,7 @@ PictureExport::~PictureExport() { delete progress_.data(); }
 QString PictureExport::proposedName(const QString& extension) const {
     QString name = QStringLiteral("zeltrav-vc%1").arg(form_->beta, 0, 'f', 2);
     if (!form_->view3D) name += QStringLiteral("-xy");
-    if (form_->viewFromMoving) name += QStringLiteral("-bew");
+    if (form_->viewFromMoving) name += tr("-bew", "file name: seen from the moving frame");
     if (form_->showLorentz) name += QStringLiteral("-lorentz");
     if (form_->tracing) name += QStringLiteral("-tracing");
     return name + extension;
@@ -89,7 +92,7 @@ QString PictureExport::proposedName(const QString& extension) const {
 
 void PictureExport::savePicture() {
     const QImage picture = form_->surface->image();
-    const QString path = chooseFile(saveTitle, proposedName(QStringLiteral(".png")), QStringLiteral("PNG-afbeelding (*.png)"));
+    const QString path = chooseFile(saveTitle(), proposedName(QStringLiteral(".png")), tr("PNG-afbeelding (*.png)"));
     if (path.isEmpty()) return;
     // Encoded in memory first, so that a failed write keeps its reason.
     QByteArray png;
@@ -104,17 +107,17 @@ void PictureExport::savePicture() {
         reason = file.error();
     }
     if (!reason.isEmpty()) {
-        showError(saveTitle, QStringLiteral("%1 is niet opgeslagen: %2.").arg(QDir::toNativeSeparators(path), reason));
+        showError(saveTitle(), notSaved(path, reason));
     }
 }
 
 void PictureExport::recordCycle() {
     if (recording()) return;
-    const QString path = chooseFile(recordTitle, proposedName(QStringLiteral(".gif")), QStringLiteral("GIF-animatie (*.gif)"));
+    const QString path = chooseFile(recordTitle(), proposedName(QStringLiteral(".gif")), tr("GIF-animatie (*.gif)"));
     if (path.isEmpty()) return;
     auto file = std::make_unique<WholeFile>(path);
     if (!file->open()) {
-        showError(recordTitle, QStringLiteral("%1 is niet opgeslagen: %2.").arg(QDir::toNativeSeparators(path), file->error()));
+        showError(recordTitle(), notSaved(path, file->error()));
         return;
     }
     path_ = path;
@@ -122,9 +125,9 @@ void PictureExport::recordCycle() {
     state_ = State::waiting;
     recordAction->setEnabled(false);
     // Not modal: the window goes on as before; its progress does not wait for events.
-    progress_ = new QProgressDialog(QStringLiteral("Cyclus opnemen…"), QStringLiteral("Annuleren"), 0,
+    progress_ = new QProgressDialog(tr("Cyclus opnemen…"), tr("Annuleren"), 0,
                                     int(2 * form_->slowLite), form_);
-    progress_->setWindowTitle(recordTitle);
+    progress_->setWindowTitle(recordTitle());
     progress_->setWindowModality(Qt::NonModal);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
@@ -168,7 +171,7 @@ void PictureExport::onCycleEnded() {
     if (state_ != State::recording) return;
     if (form_->ended()) return end(false);
     if (form_->redrawPending) {
-        showError(recordTitle, QStringLiteral("De cyclus werd onderbroken; er is niets opgeslagen."));
+        showError(recordTitle(), tr("De cyclus werd onderbroken; er is niets opgeslagen."));
         return end(false);
     }
     // The last stretch: at least shortestDelay, else the picture before it lasts to the end.
@@ -187,7 +190,7 @@ void PictureExport::onCycleEnded() {
 void PictureExport::fail(const QString& reason) {
     const QString path = path_;
     end(false);
-    showError(recordTitle, QStringLiteral("%1 is niet opgeslagen: %2.").arg(QDir::toNativeSeparators(path), reason));
+    showError(recordTitle(), notSaved(path, reason));
 }
 
 void PictureExport::end(bool saved) {
