@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so not found from the binaries: Qt's X11 platform
-# plugin and the fonts the window asks for by name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
+# plugin, the fonts the window asks for by name, and Qt's own catalogues,
+# which put its dialogs in the program's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 # Qt's Wayland platform plugin, for desktops without X.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
