@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
-// English. Key names stay as the keyboard shows them.
+// English. Key names stay as the keyboard shows them; spaces at the end
+// keep the Dutch width of a text written again over itself.
 #include <array>
 
 #include "scene/catalogues.h"
@@ -22,16 +23,16 @@ constexpr std::array entries{
     CatalogueEntry{flagOff, "Off"},
     CatalogueEntry{flagOn, "On "},
     CatalogueEntry{statusLorentz, "Lorentz: & [ENTER]  "},
-    CatalogueEntry{statusSlowLite, "SlowLite:##### [*,/]  "},
+    CatalogueEntry{statusSlowLite, "SlowLite:##### [*,/] "},
     CatalogueEntry{statusYAxis, "y axis:####° [Lt,Rt], ##.## [Up,Dn]"},
-    CatalogueEntry{timeRange, "t : +#.## to +#.##"},
-    CatalogueEntry{timeRangeMoving, "t': -1.00 to +1.00"},
+    CatalogueEntry{timeRange, "t : +#.## to +#.## "},
+    CatalogueEntry{timeRangeMoving, "t': -1.00 to +1.00 "},
     CatalogueEntry{stepMessage, "same key = STEP, other key = go on"},
     CatalogueEntry{title, "RELATIVITY :  zeltrav 2D/3D "},
     CatalogueEntry{subtitle, "Moving light clocks as rays in 2D space and as cones in 3D space-time"},
     CatalogueEntry{creditsHeading, "CREDITS:"},
     CatalogueEntry{credits, "zeltrav team 2026: a new edition for class and home"},
-    CatalogueEntry{prompt, "-> key F1 = continue, ESC = END"},
+    CatalogueEntry{prompt, "-> press F1 to continue, ESC = END "},
     CatalogueEntry{legendHeading, "                   DISPLAY:"},
     CatalogueEntry{legendAxes, "    ______         x't' axes of the light clock's moving frame"},
     CatalogueEntry{legendFront, ":     light front in 2D space,"},

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // Dutch, the source of every other catalogue. Spaces count: each text fills
-// its place on the screen to the column.
+// its place on the screen to the column, and a text written again over
+// itself keeps its width in every language.
 #include <array>
 
 #include "scene/catalogues.h"

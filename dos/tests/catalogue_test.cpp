@@ -22,7 +22,9 @@ constexpr int columns = 80;
 
 // A text's place: from `column` to `lastColumn` of its row, with the row's
 // texts before it. A mask's fields take the widest values they show; an
-// "&" the widest of `values`.
+// "&" the widest of `values`. A row that the program writes again over
+// itself, without clearing it first, keeps the Dutch width (`sameWidth`):
+// the page's language switch rewrites it in the new language over the old.
 struct Field {
     Text id;
     std::vector<Text> values;   // for "&"
@@ -32,6 +34,7 @@ struct Place {
     int column;
     int lastColumn;
     std::vector<Field> fields;  // one text, or a status row's fields in order
+    bool sameWidth = false;
 };
 
 std::vector<Place> places() {
@@ -41,19 +44,21 @@ std::vector<Place> places() {
          {{statusFrame, {restFrame, movingFrame}, {}},
           {statusSpeed, {}, {-0.9}},
           {statusView, {view3D, view2D}, {}},
-          {statusTrace, {flagOff, flagOn}, {}}}},
+          {statusTrace, {flagOff, flagOn}, {}}},
+         true},
         {1, columns,
          {{statusLorentz, {flagOff, flagOn}, {}},
           {statusSlowLite, {}, {15187.5}},  // the largest: 10000 times 1.5 once more
-          {statusYAxis, {}, {-357, 1.2}}}},
-        {1, 39, {{timeRange, {}, {-2.3, 2.3}}}},  // up to the t label at column 40
-        {1, 39, {{timeRangeMoving, {}, {}}}},
+          {statusYAxis, {}, {-357, 1.2}}},
+         true},
+        {1, 39, {{timeRange, {}, {-2.3, 2.3}}}, true},  // up to the t label at column 40
+        {1, 39, {{timeRangeMoving, {}, {}}}, true},
         {1, 75, {{stepMessage, {}, {}}}},  // padded to 75 columns, as in Dutch
         {20, columns, {{title, {}, {}}}},
         {1, columns, {{subtitle, {}, {}}}},
         {20, columns, {{creditsHeading, {}, {}}}},
         {20, columns, {{credits, {}, {}}}},
-        {17, columns, {{prompt, {}, {}}}},
+        {17, columns, {{prompt, {}, {}}}, true},  // blinking
         {14, columns, {{legendFront, {}, {}}}},  // after the legend's dotted sample
         {20, columns, {{legendCones, {}, {}}}},
     };
@@ -120,8 +125,9 @@ TEST_P(Catalogues, EveryLineFitsItsPlaceAndMasksKeepTheirFields) {
     const auto texts = textsOf(c), dutch = textsOf(catalogues().front());
     std::set<Text> placed;
     for (const Place& p : places()) {
-        std::string line;
+        std::string line, dutchLine;
         for (const Field& f : p.fields) {
+            dutchLine += widest(f, dutch);
             placed.insert(f.id);
             if (!texts.count(f.id)) continue;  // reported as lacking
             EXPECT_EQ(fieldsOf(texts.at(f.id)), fieldsOf(dutch.at(f.id)))
@@ -136,6 +142,10 @@ TEST_P(Catalogues, EveryLineFitsItsPlaceAndMasksKeepTheirFields) {
         }
         EXPECT_LE(p.column - 1 + int(line.size()), p.lastColumn)
             << c.language << ": \"" << line << "\" from column " << p.column << " overflows column " << p.lastColumn;
+        if (p.sameWidth) {
+            EXPECT_EQ(line.size(), dutchLine.size()) << c.language << ": \"" << line << "\" is written over itself and "
+                                                     << "must be as wide as \"" << dutchLine << "\"";
+        }
     }
     for (int id = 0; id < int(Text::count); ++id) {
         const bool isValue = id == int(Text::restFrame) || id == int(Text::movingFrame) || id == int(Text::view3D) ||

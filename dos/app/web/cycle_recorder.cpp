@@ -12,13 +12,15 @@
 namespace zeltravdos {
 namespace {
 
-// The page's words for a recording that found no room in the module's memory.
-constexpr const char* fileFailure = "het GIF-bestand kon niet worden gemaakt";
+// Why a recording ended without a file, each a key of the page's catalogues
+// (language.js): no room in the module's memory.
+constexpr const char* fileFailure = "recordFileFailed";
 
 CycleRecorder* active = nullptr;
 
 // clang-format off
-// The recording's progress in frames, its file, or why it ended without one.
+// The recording's progress in frames, its file, or why it ended without one
+// (a catalogue key).
 EM_JS(void, pageRecordProgress, (double seen, double frames), {
     if (Module.recordProgress) Module.recordProgress(seen, frames);
 });
@@ -38,7 +40,7 @@ CycleRecorder::CycleRecorder(WebDevice& device) : device_(device) {
 }
 
 CycleRecorder::~CycleRecorder() {
-    if (recording_ || asked_) cutShort("zeltravdos is beëindigd");
+    if (recording_ || asked_) cutShort("recordEnded");
     device_.setFrameListener(nullptr);
     active = nullptr;
 }
@@ -60,12 +62,12 @@ void CycleRecorder::cutShort(const char* reason) {
 }
 
 void CycleRecorder::cycleBegins(std::int64_t frames) {
-    if (recording_) cutShort("een toets beëindigde de cyclus");
+    if (recording_) cutShort("recordKey");
     cycleFrames_ = frames;
 }
 
 void CycleRecorder::waitsForKey() {
-    if (recording_) cutShort("de animatie wacht op een toets");
+    if (recording_) cutShort("recordWaits");
 }
 
 void CycleRecorder::framePolled(std::int64_t frame, const Canvas& canvas) {

@@ -15,6 +15,7 @@
 #include "platform/web/page.h"
 #include "platform/web/web_device.h"
 #include "scene/program.h"
+#include "scene/texts.h"
 #ifdef ZELTRAV_WEB_TEST_HOOK
 #include "platform/web/test_page.h"
 #endif
@@ -25,6 +26,13 @@ namespace {
 // The page's end line: the reason is empty for the program's own end (Esc).
 EM_JS(void, pageShowEnd, (const char* reason), {
     if (Module.showEnd) Module.showEnd(UTF8ToString(reason));
+});
+
+// The page's language switch reaches the program through this; the language
+// the page chose before the program ran is taken at once.
+EM_JS(void, pageBindLanguage, (), {
+    Module.setProgramLanguage = (language) => Module["_zeltravdos_set_language"](allocateUTF8OnStack(language));
+    if (Module.language) Module.setProgramLanguage(Module.language);
 });
 
 EM_ASYNC_JS(void, pageWaitForRestart, (), {
@@ -61,7 +69,14 @@ std::string runOnce() {
 
 }  // namespace
 
+// The screen's texts from now on in the language `tag` names ("en", "en-GB"), Dutch if it has none.
+extern "C" EMSCRIPTEN_KEEPALIVE void zeltravdos_set_language(const char* tag) {
+    const std::string language(tag);
+    zeltravdos::useCatalogue(zeltravdos::chooseCatalogue({&language, 1}));
+}
+
 int main() {
+    pageBindLanguage();
     for (;;) {
         pageShowEnd(runOnce().c_str());
         pageWaitForRestart();

@@ -3,8 +3,8 @@
 //
 // The page around zeltravdos: the screen's size, the keys (the keyboard's
 // and the on-screen ones), the beep's audio, full screen, the picture and
-// the recorded cycle as downloads, and the end line.
-// The program itself (zeltravdos.js) reads Module.
+// the recorded cycle as downloads, and the end line; its texts come from
+// language.js. The program itself (zeltravdos.js) reads Module.
 "use strict";
 
 const zeltravPage = (() => {
@@ -19,6 +19,21 @@ const zeltravPage = (() => {
   const recordButton = document.getElementById("record-cycle");
   const recordStatus = document.getElementById("record-status");
   const screenWidth = 640, screenHeight = 480;
+  const text = zeltravLanguage.text;
+
+  // A text the page shows by a catalogue's key and its values, written again
+  // in the new language when the language changes; a value that is a key
+  // is that key's text.
+  function show(element, key, ...values) {
+    const translated = (v) => (typeof v === "string" && v in zeltravLanguage.catalogues.nl ? text(v) : v);
+    element.zeltravText = [key, ...values];
+    element.textContent = text(key, ...values.map(translated));
+  }
+  zeltravLanguage.onChange(() => {
+    for (const element of [recordStatus, endText]) {
+      if (element.zeltravText) show(element, ...element.zeltravText);
+    }
+  });
 
   // The screen scaled by a whole number of device pixels, so that each of its
   // pixels is an even block, as large as fits; only a window smaller than
@@ -91,7 +106,8 @@ const zeltravPage = (() => {
   // Esc for the program (holding Esc leaves full screen).
   function fullScreenChanged() {
     const full = document.fullscreenElement !== null;
-    fullScreenButton.textContent = full ? "Venster" : "Volledig scherm";
+    fullScreenButton.dataset.text = full ? "window" : "fullScreen";
+    fullScreenButton.textContent = text(fullScreenButton.dataset.text);
     if (full && navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(["Escape"]).catch(() => {});
     layOut();
   }
@@ -127,35 +143,44 @@ const zeltravPage = (() => {
   // The program records the next whole cycle while it runs on; the button
   // stops a recording that has not ended yet.
   let recording = false;
-  function recordingEnded(text) {
+  function showRecordButton(key) {
+    recordButton.dataset.text = key;
+    recordButton.textContent = text(key);
+  }
+  function recordingEnded(...status) {
     recording = false;
-    recordButton.textContent = "Cyclus opnemen";
-    recordStatus.textContent = text;
+    showRecordButton("recordCycle");
+    show(recordStatus, ...status);
   }
   recordButton.addEventListener("click", () => {
     if (recording) {
       Module._zeltravdos_record_cancel();
-      recordingEnded("Opname afgebroken.");
+      recordingEnded("recordStopped");
     } else if (Module._zeltravdos_record && Module._zeltravdos_record()) {
       recording = true;
-      recordButton.textContent = "Opname afbreken";
-      recordStatus.textContent = "Wacht op het begin van de volgende cyclus…";
+      showRecordButton("recordStop");
+      show(recordStatus, "recordWaiting");
     }
   });
   function recordProgress(seen, frames) {
-    if (recording) recordStatus.textContent = `Opname: ${Math.floor(100 * seen / frames)} %`;
+    if (recording) show(recordStatus, "recordProgress", Math.floor(100 * seen / frames));
   }
   function recordDone(bytes) {
-    offerDownload(new Blob([bytes], { type: "image/gif" }), "zeltravdos-cyclus.gif");
-    recordingEnded(`Cyclus opgenomen (${Math.ceil(bytes.length / 1024)} kB).`);
+    offerDownload(new Blob([bytes], { type: "image/gif" }), text("cycleFile"));
+    recordingEnded("recordDone", Math.ceil(bytes.length / 1024));
   }
+  // The reason is a key of the catalogues ("recordKey") or a text of its own.
   function recordFailed(reason) {
-    if (recording) recordingEnded(`Opname afgebroken: ${reason}.`);
+    if (recording) recordingEnded("recordFailed", reason);
   }
 
   // The program's end, or its stop by a fault.
   function showEnd(reason) {
-    endText.textContent = reason === "" ? "zeltravdos is beëindigd." : "zeltravdos is gestopt: " + reason;
+    if (reason === "") {
+      show(endText, "ended");
+    } else {
+      show(endText, "stopped", reason);
+    }
     endLine.hidden = false;
     restartButton.focus();
   }
@@ -176,5 +201,11 @@ var Module = {
   recordProgress: zeltravPage.recordProgress,
   recordDone: zeltravPage.recordDone,
   recordFailed: zeltravPage.recordFailed,
-  onAbort: (what) => zeltravPage.showEnd("fout: " + what),
+  onAbort: (what) => zeltravPage.showEnd(zeltravLanguage.text("fault", what)),
+  language: zeltravLanguage.current,
 };
+// The program takes a new language at its next redraw of a page or row.
+zeltravLanguage.onChange((language) => {
+  Module.language = language;
+  if (Module.setProgramLanguage) Module.setProgramLanguage(language);
+});
