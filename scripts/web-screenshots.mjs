@@ -21,7 +21,7 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox", "--disable-dev-shm-usage"] });
 
 async function picture(name, options, useButtons) {
-  const context = await browser.newContext(options);
+  const context = await browser.newContext({ locale: "nl-NL", ...options });  // the page in Dutch, as in the README
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForTimeout(500);

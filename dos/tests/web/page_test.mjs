@@ -8,8 +8,10 @@
 // key, the beep at a limit, Esc's end and the restart, the keys the page
 // keeps from the browser, the on-screen keys on a 360 px wide screen, the
 // crisp whole-factor scaling, the saved picture and the recorded cycle, and
-// that no page error occurs; it prints the cycle time and the recording's
-// size and time. Prints "N passed, N failed" and exits with 1 on any failure.
+// that no page error occurs, and the page's languages: the browser's, the
+// switch that changes the language while the program keeps its state, the
+// choice kept, ?lang=; it prints the cycle time and the recording's size
+// and time. Prints "N passed, N failed" and exits with 1 on any failure.
 //
 // node page_test.mjs TEST_PAGE_DIR ZELTRAVDOS_HEADLESS NODE_MODULES_DIR WORK_DIR
 
@@ -283,8 +285,14 @@ function headlessScript(shotDir) {
 
 // --- the browser ------------------------------------------------------------
 
+// The page follows the browser's languages: a Dutch browser unless a case
+// names another. The headless runner likewise runs in Dutch unless told.
+const dutch = { ...process.env, LANG: "C" };
+for (const name of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete dutch[name];
+const english = { ...dutch, LANGUAGE: "en" };
+
 async function openPage(browser, url, options, hook) {
-  const context = await browser.newContext(options);
+  const context = await browser.newContext({ locale: "nl-NL", ...options });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
@@ -494,7 +502,7 @@ async function checkExports(browser, url) {
 
   const headlessGif = path.join(workDir, "headless-cycle.gif");
   execFileSync(headlessRunner, ["-"], { input: `key F1\npolls 1\nkey F1\npolls 1\nrecord ${headlessGif} 2000\n`,
-                                        timeout: 60000 });
+                                        timeout: 60000, env: dutch });
   check("the page's GIF is zeltravdos-headless's, byte for byte", gifFile.bytes.equals(fs.readFileSync(headlessGif)));
 
   const gif = readGif(gifFile.bytes);
@@ -617,12 +625,130 @@ async function checkButtons(browser, url) {
   await context.close();
 }
 
+// The languages: every catalogue has every Dutch text with its values; an
+// English browser gets the page and the program in English; the switch
+// changes the page at once and the program's screen at its next cycle head,
+// which is then the English run's, and back the Dutch run's, state and all;
+// the choice is kept, and ?lang= rules over it.
+async function checkLanguages(browser, url) {
+  const shots = path.join(workDir, "language-shots");
+  fs.mkdirSync(shots, { recursive: true });
+  // The headless shots at frames of the script "the start pages, +, +, . 40 frames apart".
+  const prefix = "key F1\npolls 1\nkey F1\npolls 1\nkey +\npolls 40\nkey +\npolls 40\nkey .\npolls 40\n";
+  const shoot = (name, env, script) => {
+    execFileSync(headlessRunner, ["-"], { input: script.replace("SHOT", path.join(shots, name + ".png")), timeout: 60000,
+                                          env });
+    return indicesOfPng(path.join(shots, name + ".png"));
+  };
+  const dutchAt121 = shoot("nl-121", dutch, prefix + "shot SHOT\n");
+  const englishAt2300 = shoot("en-2300", english, prefix + "polls 2179\nshot SHOT\n");
+  const dutchAt4500 = shoot("nl-4500", dutch, prefix + "polls 4379\nshot SHOT\n");
+  const englishLegend = shoot("en-legend", english, "shot SHOT\n");
+
+  const pageTexts = (page) => page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    save: document.getElementById("save-picture").textContent,
+    saveTitle: document.getElementById("save-picture").title,
+    full: document.getElementById("fullscreen").textContent,
+    space: document.querySelector('#keys button[data-key=" "]').textContent,
+    left: document.querySelector('#keys button[data-key="ArrowLeft"]').getAttribute("aria-label"),
+    licenceLinks: document.querySelectorAll("#licence a").length,
+    pressed: [...document.querySelectorAll("#languages button")].map((b) => b.getAttribute("aria-pressed")).join(),
+  }));
+  const holdAt = async (page, frame) => {
+    await setHook(page, "holdAt", frame);
+    await waitUntil(page, `the hold at frame ${frame}`, (n) => globalThis.zeltravTest.held === n, frame);
+  };
+
+  {
+    const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1280, height: 800 } },
+                                                     { clockMs: 43200000, fast: 1 });
+    await waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+    const gaps = await page.evaluate(() => {
+      const out = [];
+      const { catalogues } = zeltravLanguage;
+      const values = (t) => (t.match(/\{\d\}/g) || []).sort().join();
+      for (const [language, texts] of Object.entries(catalogues)) {
+        for (const key of Object.keys(catalogues.nl)) {
+          if (typeof texts[key] !== "string" || texts[key] === "") out.push(`${language} lacks ${key}`);
+          else if (values(texts[key]) !== values(catalogues.nl[key])) out.push(`${language} ${key}: other values`);
+        }
+        for (const key of Object.keys(texts)) if (!(key in catalogues.nl)) out.push(`${language} has ${key} beyond Dutch`);
+      }
+      for (const element of document.querySelectorAll("[data-text], [data-text-title], [data-text-label], [data-text-html]")) {
+        for (const key of [element.dataset.text, element.dataset.textTitle, element.dataset.textLabel, element.dataset.textHtml]) {
+          if (key !== undefined && !(key in catalogues.nl)) out.push(`the page names ${key}, which no catalogue has`);
+        }
+      }
+      return out;
+    });
+    check("every catalogue of the page has every Dutch text and its values", gaps.length === 0, gaps.join("; "));
+    const nl = await pageTexts(page);
+    check("a Dutch browser gets the page in Dutch", nl.lang === "nl" && nl.save === "Afbeelding opslaan" &&
+          nl.space === "SPATIE" && nl.left === "pijl LEFT" && nl.licenceLinks === 4 && nl.pressed === "true,false",
+          JSON.stringify(nl));
+
+    await setHook(page, "holdAt", 1);
+    await page.keyboard.press("F1");
+    await page.keyboard.press("F1");
+    await waitUntil(page, "the hold at frame 1", () => globalThis.zeltravTest.held === 1);
+    for (const [key, frame] of [["+", 41], ["+", 81], [".", 121]]) {
+      await page.keyboard.press(key);
+      await holdAt(page, frame);
+    }
+    await page.locator('#languages button[data-language="en"]').click();
+    const en = await pageTexts(page);
+    check("the switch puts the page in English at once", en.lang === "en" && en.save === "Save picture" &&
+          en.saveTitle === "the screen as it is now, as a PNG file" && en.full === "Full screen" &&
+          en.space === "SPACE" && en.left === "arrow LEFT" && en.licenceLinks === 4 && en.pressed === "false,true",
+          JSON.stringify(en));
+    let diff = difference(await canvasIndices(page), dutchAt121);
+    check("the switch leaves the screen as it was until its next redraw", diff === "", diff);
+    await holdAt(page, 2300);
+    diff = difference(await canvasIndices(page), englishAt2300);
+    check("after the next cycle head the screen is the English run's, v/c and the trace kept", diff === "", diff);
+    await page.locator('#languages button[data-language="nl"]').click();
+    check("the switch puts the page back in Dutch", (await pageTexts(page)).save === "Afbeelding opslaan");
+    await holdAt(page, 4500);
+    diff = difference(await canvasIndices(page), dutchAt4500);
+    check("and the screen back in Dutch, as if it had never been English", diff === "", diff);
+    await page.locator('#languages button[data-language="en"]').click();
+    await setHook(page, "holdAt", -1);
+    await page.keyboard.press("Escape");
+    await waitUntil(page, "the end line", () => !document.getElementById("end").hidden);
+    const endText = await page.locator("#end").textContent();
+    check("the end line in English", endText === "zeltravdos has ended. Start again", endText);
+
+    // The choice is kept for the page; ?lang= rules over it.
+    const again = await context.newPage();
+    await again.goto(url);
+    check("the page remembers English", (await pageTexts(again)).lang === "en");
+    await again.goto(url + "?lang=nl");
+    check("?lang=nl rules over the remembered choice", (await pageTexts(again)).save === "Afbeelding opslaan");
+    check("no page errors while switching languages", errors.length === 0, errors.join("; "));
+    await context.close();
+  }
+
+  // A browser in British English, and a Dutch one asked for ?lang=en.
+  for (const [what, locale, query] of [["an English browser", "en-GB", ""], ["?lang=en", "nl-NL", "?lang=en"]]) {
+    const { context, page, errors } = await openPage(browser, url + query,
+                                                     { viewport: { width: 1280, height: 800 }, locale }, { clockMs: 43200000 });
+    await waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+    const texts = await pageTexts(page);
+    check(`${what}: the page in English`, texts.lang === "en" && texts.save === "Save picture", JSON.stringify(texts));
+    const diff = difference(await canvasIndices(page), englishLegend);
+    check(`${what}: the legend page in English`, diff === "", diff);
+    check(`${what}: no page errors`, errors.length === 0, errors.join("; "));
+    await context.close();
+  }
+}
+
 async function main() {
   const shotDir = path.join(workDir, "headless-shots");
   fs.mkdirSync(shotDir, { recursive: true });
   const scriptFile = path.join(workDir, "states.script");
   fs.writeFileSync(scriptFile, headlessScript(shotDir));
-  const out = execFileSync(headlessRunner, [scriptFile], { encoding: "utf8", timeout: 60000 });
+  const out = execFileSync(headlessRunner, [scriptFile], { encoding: "utf8", timeout: 60000, env: dutch });
   const outcome = { ended: /^ended /.test(out), beeps: Number((/beeps (\d+)/.exec(out) || [])[1]) };
 
   const server = await serve(pageDir);
@@ -635,6 +761,7 @@ async function main() {
     await checkScaling(browser, url, shotDir);
     await checkExports(browser, url);
     await checkButtons(browser, url);
+    await checkLanguages(browser, url);
   } finally {
     await browser.close();
     server.close();
