@@ -133,6 +133,69 @@ TEST_F(SdlDeviceTest, APresentOfScatteredChangesShowsEachOfThemInTheWindow) {
     }
 }
 
+// Looks at the events once: an idle until the next hundredth pumps and presents first.
+void pump(SdlDevice& device) { device.idleUntil((device.hundredthsSinceMidnight() + 1) % 8640000); }
+
+void pushWindowEvent(SdlDevice& device, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.windowID = SDL_GetWindowID(device.window());
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+// Minimised or unmapped, the window is given nothing while the frames keep
+// their pace; back in view it shows the picture as it stands at once.
+TEST_F(SdlDeviceTest, AnUnseenWindowIsGivenNothingAndShowsThePictureAsItStandsOnceBackInView) {
+    paintQuarters(canvas);
+    resize(1280, 960, 0, 0);
+    const struct {
+        Uint8 away, back;
+    } cases[] = {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
+    std::uint8_t colour = vga::yellow;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.away));
+        pushWindowEvent(*device, c.away);
+        pump(*device);
+        canvas.set(0, 0, colour);
+        canvas.set(639, 479, colour);
+        device->present();
+        EXPECT_NE(windowPixel(0, 0), vgaPalette[colour]) << "an unseen window was given a change";
+        // 400 frames of 2 ms drawn in the window's batches: were a batch's
+        // frames skipped, or each frame given a batch, this would take
+        // seconds more, or be over in a batch.
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 400; ++frame) device->waitForNextFrame();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, 780ms) << "the frames ran ahead of their pace";
+        EXPECT_LT(took, 4s) << "the frames fell behind their pace";
+        EXPECT_NE(windowPixel(1278, 958), vgaPalette[colour]) << "an unseen window was given a change";
+        pushWindowEvent(*device, c.back);
+        pump(*device);
+        EXPECT_EQ(windowPixel(0, 0), vgaPalette[colour]) << "the picture did not show once back in view";
+        EXPECT_EQ(windowPixel(1278, 958), vgaPalette[colour]) << "the picture did not show once back in view";
+        colour = vga::lightGreen;
+    }
+}
+
+// SDL's audio subsystem, with the thread it keeps, lives only from a beep
+// until the sound device closes a second later (and at the start, to learn
+// whether there is one).
+TEST_F(SdlDeviceTest, SdlsAudioExistsOnlyAroundABeep) {
+    ASSERT_TRUE(device->hasAudio()) << device->audioProblem();
+    const auto awaitAudioEnded = [&](const char* after) {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "SDL's audio still running 10 s " << after;
+            pump(*device);
+        }
+    };
+    awaitAudioEnded("after the start");
+    device->playLimitTone();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no audio for the beep";
+    awaitAudioEnded("after a beep");
+}
+
 TEST_F(SdlDeviceTest, AnIdleUntilATimeOfDayEndsAtAKeyOrByTheNextHundredthOnceThatTimeHasPassed) {
     const std::int32_t now = device->hundredthsSinceMidnight();
     const auto start = std::chrono::steady_clock::now();

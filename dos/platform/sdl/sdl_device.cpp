@@ -34,6 +34,8 @@ constexpr auto framePeriod = 2ms;
 // A frame this late follows a pause (a key wait, a text page): start afresh
 // instead of rushing to catch up.
 constexpr auto frameResync = 50ms;
+// Unseen, the frames are drawn in batches this far apart: five wake-ups a second.
+constexpr auto unseenBatch = 200ms;
 // Without a display connection to wait on, a wait looks at the keyboard this often.
 constexpr auto keyWaitPause = 10ms;
 // A wait on the display connection looks at the keyboard at least this often.
@@ -65,44 +67,60 @@ TimeOfDay localTimeOfDay() {
 SdlDevice::SdlDevice() {
     snd_lib_error_set_handler(ignoreAlsaError);
     // Audio on its own: without a sound server a combined start can fail as a whole.
-    // Opened once to know whether the beep can sound, then only around a
-    // beep. The first close waits for the device's thread: it comes after
-    // the first picture, at a later look at the keyboard.
-    try {
-        audioSubsystem_.emplace(SDL_INIT_AUDIO);
-        if (openAudio()) {
-            audioCloseAt_ = Clock::now() + audioLinger;
-        } else {
-            audioProblem_ = SDL_GetError();
-        }
-    } catch (const sdl::Error& e) {
-        audioProblem_ = e.what();
+    // Opened once to know whether the beep can sound, then only around a beep.
+    if (openAudio()) {
+        audioCloseAt_ = Clock::now() + audioLinger;
+    } else {
+        closeAudio();
     }
 }
 
 bool SdlDevice::openAudio() {
+    if (audioCloser_.joinable()) audioCloser_.join();  // SDL's audio is started only once the last one ended
+    try {
+        audio_ = std::make_unique<OpenAudio>();
+    } catch (const sdl::Error& e) {
+        audioProblem_ = e.what();
+        return false;
+    }
     SDL_AudioSpec want{};
     want.freq = 48000;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 512;
     SDL_AudioSpec have{};
-    audio_ = sdl::AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE));
-    if (!audio_) return false;
+    audio_->device = sdl::AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE));
+    if (!audio_->device) {
+        audioProblem_ = SDL_GetError();
+        return false;
+    }
+    audioProblem_.clear();
     if (have.freq != audioRate_) {
         audioRate_ = have.freq;
         tone_ = limitToneSamples(audioRate_);
     }
-    SDL_PauseAudioDevice(audio_.id(), 0);
+    SDL_PauseAudioDevice(audio_->device.id(), 0);
     return true;
 }
 
-SdlDevice::~SdlDevice() = default;
+// The closing thread is the only other one that calls SDL, and only into
+// its audio: every other start or end of a subsystem waits for it.
+void SdlDevice::closeAudio() {
+    if (!audio_) return;
+    if (audioCloser_.joinable()) audioCloser_.join();
+    audioCloser_ = std::thread([audio = std::move(audio_)]() mutable { audio.reset(); });
+}
+
+SdlDevice::~SdlDevice() {
+    if (audioCloser_.joinable()) audioCloser_.join();
+    audio_.reset();  // before the video, as it was started after it
+}
 
 void SdlDevice::showScreen(Canvas& canvas) {
     canvas_ = &canvas;
     if (!window_.isOpen()) {
         window_.open();
+        visibility_.watch(window_.get());
         SDL_StartTextInput();
         stopSignals::deferToCleanEnd();
     }
@@ -111,7 +129,7 @@ void SdlDevice::showScreen(Canvas& canvas) {
 }
 
 void SdlDevice::present() {
-    if (!window_.isOpen() || !window_.hasCanvas()) return;
+    if (!window_.isOpen() || !window_.hasCanvas() || !visibility_.onScreen()) return;
     lastPresent_ = Clock::now();
     if (window_.present() && onShown) onShown(window_.width(), window_.height());
 }
@@ -122,6 +140,7 @@ void SdlDevice::settlePendingKey() {
 }
 
 void SdlDevice::handle(const SDL_Event& event) {
+    if (visibility_.handle(event)) window_.exposed();  // back in view: the whole picture as it stands now
     switch (event.type) {
         case SDL_QUIT:
             throw ProgramEnd{0};
@@ -169,9 +188,11 @@ void SdlDevice::handle(const SDL_Event& event) {
 void SdlDevice::pumpEvents() {
     nextPump_ = Clock::now() + pumpInterval;
     if (stopSignals::requested()) throw ProgramEnd{0};
-    if (audio_ && Clock::now() >= audioCloseAt_) audio_ = sdl::AudioDevice();
+    if (audio_ && Clock::now() >= audioCloseAt_) closeAudio();
+    // SDL_PollEvent reads the connection again for every event it returns.
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
     // A key's text input arrives with its key-down; a press without one has none.
     settlePendingKey();
 }
@@ -194,7 +215,7 @@ void SdlDevice::catchUp() {
     for (;;) {
         present();
         pumpEvents();
-        if (!window_.isOpen() || !canvas_ || !(window_.stale() || canvas_->damaged())) return;
+        if (!window_.isOpen() || !canvas_ || !visibility_.onScreen() || !(window_.stale() || canvas_->damaged())) return;
     }
 }
 
@@ -253,16 +274,17 @@ void SdlDevice::idleUntil(std::int32_t timeOfDay) {
 // The frames that fell due while the process slept are drawn back to back;
 // then what they changed goes to the window, once per 16.7 ms refresh period (at
 // once after a key, so that the answer shows without waiting), and the
-// process sleeps until the next refresh, or a key.
+// process sleeps until the next refresh, or a key. Unseen, the window is
+// given nothing and the sleeps last a batch of frames.
 void SdlDevice::waitForNextFrame() {
     const Clock::time_point now = Clock::now();
-    lastFrameWait_ = now;
-    if (now - nextFrame_ > frameResync) nextFrame_ = now;
+    if (now - std::max(nextFrame_, owedUntil_) > frameResync) nextFrame_ = now;
     if (now < nextFrame_) {
+        const bool seen = visibility_.onScreen();
         if (now >= nextRefresh_ || answerPending_) {
             catchUp();
             answerPending_ = false;
-            if (now >= nextRefresh_) nextRefresh_ = now + refreshPeriod;
+            if (now >= nextRefresh_) nextRefresh_ = now + (seen ? refreshPeriod : unseenBatch);
         }
         const Clock::time_point wake = std::max(nextFrame_, nextRefresh_);
         while (keys_.empty() && Clock::now() < wake) {
@@ -272,9 +294,15 @@ void SdlDevice::waitForNextFrame() {
                 present();
                 pumpEvents();
             }
+            if (!seen && visibility_.onScreen()) {  // back in view: the batch ends, the refreshes resume
+                nextRefresh_ = Clock::now();
+                break;
+            }
         }
+        owedUntil_ = std::min(wake, Clock::now());
     }
     nextFrame_ += framePeriod;
+    lastFrameWait_ = Clock::now();
 }
 
 std::int32_t SdlDevice::hundredthsSinceMidnight() { return localTimeOfDay().hundredths; }
@@ -284,7 +312,7 @@ void SdlDevice::playLimitTone() {
     const Clock::time_point end = Clock::now() + limitToneLength;
     if (hasAudio() && (audio_ || openAudio())) {
         audioCloseAt_ = end + audioLinger;
-        SDL_QueueAudio(audio_.id(), tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
+        SDL_QueueAudio(audio_->device.id(), tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
     }
     std::this_thread::sleep_until(end);
 }

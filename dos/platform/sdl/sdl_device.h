@@ -5,15 +5,18 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/device.h"
 #include "platform/pc_keys.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_visibility.h"
 
 namespace zeltravdos {
 
@@ -23,7 +26,10 @@ namespace zeltravdos {
 //
 // Drawing never waits for the display: the changed cells go to the window at
 // most once per refresh period (a fixed 16.7 ms, a 60 Hz display's) while
-// the animation runs, at once after a key, and always before a wait.
+// the animation runs, at once after a key, and always before a wait. While
+// none of the window can be seen, nothing goes to it and the frames that
+// fell due are drawn in batches a fifth of a second apart; the whole picture
+// goes when it comes back into view.
 class SdlDevice final : public Device {
 public:
     using Clock = std::chrono::steady_clock;
@@ -52,18 +58,31 @@ public:
     SDL_Window* window() const { return window_.get(); }
 
 private:
+    // Takes in what the display connection holds: one read of it.
     void pumpEvents();
     // Presents what is due and takes in every event, so that a sleep on the
     // display connection starts with nothing of it left unread.
     void catchUp();
     bool sleepUntilEvent(Clock::time_point until);
     bool openAudio();
+    // Hands the open audio (device and subsystem) to a thread that closes
+    // it: closing waits for SDL's audio threads to notice, up to a tenth of
+    // a second, which the picture and the keys should not.
+    void closeAudio();
     void handle(const SDL_Event& event);
     void settlePendingKey();
 
     SdlWindow window_;
-    std::optional<sdl::Subsystem> audioSubsystem_;
-    sdl::AudioDevice audio_;
+    sdl::WindowVisibility visibility_;
+    // SDL's audio subsystem exists only from a beep until its device closes:
+    // while initialised it keeps a thread of its own (ALSA's device watch
+    // wakes ten times a second).
+    struct OpenAudio {
+        sdl::Subsystem subsystem{SDL_INIT_AUDIO};
+        sdl::AudioDevice device;
+    };
+    std::unique_ptr<OpenAudio> audio_;
+    std::thread audioCloser_;
     int audioRate_ = 0;
     std::string audioProblem_;
     std::vector<std::int16_t> tone_;
@@ -81,11 +100,14 @@ private:
     } pending_;
 
     Clock::time_point nextFrame_{};
+    // The frames up to here fell due in a sleep that was meant to pass them
+    // (a batch of an unseen window's): drawn back to back, not skipped.
+    Clock::time_point owedUntil_{};
     Clock::time_point nextPump_{};
     int pollsUnclocked_ = 0;
     Clock::time_point lastPresent_{};
     Clock::time_point nextRefresh_{};
-    Clock::time_point lastFrameWait_{};
+    Clock::time_point lastFrameWait_{};  // when the last frame wait returned
     bool answerPending_ = false;  // a key went to the program since the last present
 };
 
