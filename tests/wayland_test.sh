@@ -48,10 +48,14 @@ cleanly() {
 
 case $mode in
 sdl)
-    # The canvas at scale 1, centred in the 1024x768 output, to the pixel.
+    # The canvas filling the 1024x768 output at 1.6, nearest pixel to the
+    # upper left (see dos/tests/xvfb_scaling_test.sh), to the pixel; the
+    # pointer's corner (below right of 1016,760) aside.
     canvas_shown() {
-        convert "$work/screen.png" -crop 640x480+192+144 +repage png:"$work/canvas.png" &&
-            [ "$(compare -metric AE "$work/canvas.png" "$work/expected.png" null: 2>&1)" = 0 ]
+        convert "$work/expected.png" -define sample:offset=0.001 -sample '1024x768!' -crop 1016x760+0+0 +repage \
+            png:"$work/filled.png" &&
+            convert "$work/screen.png" -crop 1016x760+0+0 +repage png:"$work/canvas.png" &&
+            [ "$(compare -metric AE "$work/canvas.png" "$work/filled.png" null: 2>&1)" = 0 ]
     }
     env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=wayland-zt SDL_AUDIODRIVER=dummy \
         "$program" "$work/expected.png" >"$work/keys.out" 2>"$work/app.err" &

@@ -25,10 +25,10 @@ fail() {
     exit 1
 }
 
-# start_xvfb [COMMAND PREFIX...]: a 1920x1080 screen, the server's pid in
-# `xvfb`; the prefix (taskset...) runs it.
+# start_xvfb [COMMAND PREFIX...]: a 1920x1080 screen (or `xvfb_screen`,
+# WIDTHxHEIGHTxDEPTH), the server's pid in `xvfb`; the prefix (taskset...) runs it.
 start_xvfb() {
-    "$@" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+    "$@" Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1920x1080x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
     xvfb=$!
     pids+=($xvfb)
     for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
@@ -68,6 +68,20 @@ await() {
     local tries=$((${3:-20} * 20))
     for _ in $(seq "$tries"); do grep -q -- "$2" "$1" 2>/dev/null && return 0; sleep 0.05; done
     fail "no \"$2\" in $1 within ${3:-20} s"
+}
+
+# shows_picture EXPECTED WHAT WINDOW: the capture of WINDOW ("root": the
+# screen) equals the PNG EXPECTED. A window manager's late exposure is
+# repainted, so a difference is looked at again for a while before it counts.
+shows_picture() {
+    local differing
+    for _ in $(seq 50); do
+        for _ in 1 2 3 4 5; do import -window "$3" png:"$work/capture.png" && break; sleep 0.05; done
+        differing=$(compare -metric AE "$work/capture.png" "$1" null: 2>&1 || true)
+        [ "$differing" = 0 ] && return 0
+        sleep 0.1
+    done
+    fail "$2 ($differing pixels differ)"
 }
 
 # find_window TITLE-REGEX [--onlyvisible]: prints the first matching window's

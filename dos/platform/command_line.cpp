@@ -12,7 +12,10 @@ constexpr std::size_t quotedLimit = 40;  // bytes of a word shown in a message
 
 }  // namespace
 
-CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxOperands) {
+bool CommandLine::has(std::string_view flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+
+CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxOperands,
+                             const std::vector<std::string_view>& ownFlags) {
     CommandLine line;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -25,6 +28,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxO
         } else if (!optionsEnded && arg == "--version") {
             line.action = CommandLine::Action::version;
             return line;
+        } else if (!optionsEnded && std::find(ownFlags.begin(), ownFlags.end(), arg) != ownFlags.end()) {
+            if (!line.has(arg)) line.flags.emplace_back(arg);
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             line.action = CommandLine::Action::error;
             line.error = "unknown option " + quotedArgument(arg);

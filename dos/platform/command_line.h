@@ -8,18 +8,24 @@
 
 namespace zeltravdos {
 
-// The command line of a program whose only options are --help (-h) and
-// --version; "--" ends the options and "-" is an operand (standard input).
+// The command line of a program whose options are --help (-h), --version
+// and the flags it names; "--" ends the options and "-" is an operand
+// (standard input).
 struct CommandLine {
     enum class Action { run, help, version, error };
     Action action = Action::run;
     std::vector<std::string> operands;
+    std::vector<std::string> flags;  // the program's own flags that were given
     std::string error;  // for Action::error: what is wrong, without the program name
+
+    bool has(std::string_view flag) const;
 };
 
 // Reads argv[1..argc-1] in order: the first of --help, --version or an
-// unknown option decides; otherwise at most maxOperands operands.
-CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxOperands);
+// unknown option decides; otherwise at most maxOperands operands, and any of
+// the program's own flags (taken without a value).
+CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxOperands,
+                             const std::vector<std::string_view>& ownFlags = {});
 
 // A word from the command line as a message quotes it: in double quotes,
 // control bytes, quotes and backslashes escaped, long words cut short.

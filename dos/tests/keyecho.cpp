@@ -5,12 +5,14 @@
 // key wait ("down"), every key text received ("key" and its bytes in hex)
 // and every whole picture shown ("shown WIDTHxHEIGHT"). Esc ends it with
 // exit code 0, as do closing the window, SIGTERM and SIGINT. It first shows
-// a test picture of every colour and glyph, then writes "ready"; with an
-// argument it also writes that picture as a PNG, to compare with a capture
-// of the window.
+// a test picture of every colour and glyph, then writes "ready"; with a
+// file name it also writes that picture as a PNG, to compare with a capture
+// of the window. --whole-pixels is the window program's option.
+// keyecho [--whole-pixels] [PNG]
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "platform/errors.h"
 #include "export/png_writer.h"
@@ -49,10 +51,18 @@ int main(int argc, char** argv) {
     stopSignals::install();
     try {
         SdlDevice device;
+        const char* png = nullptr;
+        for (int i = 1; i < argc; ++i) {
+            if (std::string_view(argv[i]) == "--whole-pixels") {
+                device.setWholePixels(true);
+            } else {
+                png = argv[i];
+            }
+        }
         Services services(device);
         services.openGraphicsScreen();
         drawTestPicture(services);
-        if (argc > 1) writePng(services.canvas(), argv[1]);
+        if (png) writePng(services.canvas(), png);
         device.present();
         std::cout << "ready" << std::endl;
         device.onShown = [](int width, int height) { std::cout << "shown " << width << 'x' << height << std::endl; };

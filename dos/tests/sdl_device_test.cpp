@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/sdl/sdl_device.h"
@@ -92,6 +93,95 @@ TEST_F(SdlDeviceTest, AWindowSmallerThanTheScreenShowsItWholeShrunkAndLetterboxe
         if (c.top + c.height < c.h) {
             EXPECT_EQ(windowPixel(c.left, c.top + c.height), black);
         }
+    }
+}
+
+// From 640x480 up the picture fills the window at 4:3, centred, black
+// around; --whole-pixels and sizes within 2 % of a whole factor keep whole factors.
+TEST_F(SdlDeviceTest, AWindowAtLeastTheScreensSizeIsFilledAtFourToThree) {
+    paintQuarters(canvas);
+    const struct {
+        int w, h;
+        bool wholePixels;
+        int left, top, width, height;
+    } cases[] = {
+        {1024, 768, false, 0, 0, 1024, 768},     // a projector: 1.6
+        {1280, 800, false, 106, 0, 1067, 800},   // 1.667, the width rounded to the nearest pixel
+        {1920, 1080, false, 240, 0, 1440, 1080}, // 2.25
+        {1200, 1200, false, 0, 150, 1200, 900},  // width-limited
+        {1300, 975, false, 10, 7, 1280, 960},    // 2 is within 2 %: whole
+        {1280, 960, false, 0, 0, 1280, 960},
+        {640, 480, false, 0, 0, 640, 480},
+        {1920, 1080, true, 320, 60, 1280, 960},
+        {1024, 768, true, 192, 144, 640, 480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.wholePixels ? " whole pixels" : ""));
+        device->setWholePixels(c.wholePixels);
+        resize(c.w, c.h, c.left, c.top);
+        EXPECT_EQ(windowPixel(c.left, c.top), vgaPalette[vga::red]);
+        EXPECT_EQ(windowPixel(c.left + c.width - 1, c.top), vgaPalette[vga::lightRed]);
+        EXPECT_EQ(windowPixel(c.left, c.top + c.height - 1), vgaPalette[vga::blue]);
+        EXPECT_EQ(windowPixel(c.left + c.width - 1, c.top + c.height - 1), vgaPalette[vga::lightBlue]);
+        const Rgb black{0, 0, 0};
+        if (c.left > 0) {
+            EXPECT_EQ(windowPixel(c.left - 1, c.top + c.height - 1), black);
+        }
+        if (c.top > 0) {
+            EXPECT_EQ(windowPixel(c.left + c.width - 1, c.top - 1), black);
+        }
+        if (c.left + c.width < c.w) {
+            EXPECT_EQ(windowPixel(c.left + c.width, c.top), black);
+        }
+        if (c.top + c.height < c.h) {
+            EXPECT_EQ(windowPixel(c.left, c.top + c.height), black);
+        }
+    }
+}
+
+// Every canvas pixel differs from its four neighbours, so the runs of one
+// colour along a window row or column are the canvas pixels: there must be
+// 640 (480) of them, each floor(s) or ceil(s) long, and every window pixel
+// must be the canvas pixel of its column's and its row's run. At whole
+// factors every run is exactly the factor.
+TEST_F(SdlDeviceTest, BetweenWholeFactorsEveryCanvasPixelCoversTheSameNumberOfWindowPixelsWithinOne) {
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x) canvas.set(x, y, static_cast<std::uint8_t>(1 + x % 3 + 5 * (y % 3)));
+    const struct {
+        int w, h, left, top, width, height;
+    } cases[] = {{1024, 768, 0, 0, 1024, 768}, {1920, 1080, 240, 0, 1440, 1080}, {1280, 960, 0, 0, 1280, 960},
+                 {1920, 1440, 0, 0, 1920, 1440}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        resize(c.w, c.h, c.left, c.top);
+        // The source index of each window column and row, from the runs along the picture's first row and column.
+        const auto runs = [&](int count, int length, auto at) {
+            std::vector<int> index(static_cast<std::size_t>(length));
+            int run = 0, runStart = 0;
+            const int shortest = length / count, longest = (length + count - 1) / count;
+            for (int i = 1; i <= length; ++i) {
+                if (i == length || at(i) != at(i - 1)) {
+                    EXPECT_TRUE(i - runStart == shortest || i - runStart == longest)
+                        << "canvas pixel " << run << " covers " << i - runStart << " window pixels";
+                    for (int k = runStart; k < i; ++k) index[static_cast<std::size_t>(k)] = run;
+                    ++run;
+                    runStart = i;
+                }
+            }
+            EXPECT_EQ(run, count);
+            return index;
+        };
+        const std::vector<int> column = runs(screenWidth, c.width, [&](int x) { return windowPixel(c.left + x, c.top); });
+        const std::vector<int> row = runs(screenHeight, c.height, [&](int y) { return windowPixel(c.left, c.top + y); });
+        int wrong = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const int sx = std::min(column[static_cast<std::size_t>(x)], screenWidth - 1);
+                const int sy = std::min(row[static_cast<std::size_t>(y)], screenHeight - 1);
+                if (windowPixel(c.left + x, c.top + y) != vgaPalette[canvas.at(sx, sy)]) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "window pixels that are not the canvas pixel of their row and column";
     }
 }
 

@@ -12,11 +12,10 @@ start_xvfb
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
-grab() { for _ in 1 2 3 4 5; do import "$@" && return 0; sleep 0.05; done; return 1; }
 size() { xdo getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p'; }
 
-start() {  # NAME: starts keyecho, returns once its picture is shown and its window has focus
-    "$keyecho" "$work/$1.png" >"$work/$1.out" 2>"$work/$1.err" &
+start() {  # NAME [OPTION...]: starts keyecho, returns once its picture is shown and its window has focus
+    "$keyecho" "${@:2}" "$work/$1.png" >"$work/$1.out" 2>"$work/$1.err" &
     app=$!
     pids+=($app)
     await "$work/$1.out" '^ready$'
@@ -24,19 +23,8 @@ start() {  # NAME: starts keyecho, returns once its picture is shown and its win
     xdo windowfocus --sync "$wid"
 }
 
-# shows EXPECTED.png LABEL: the window's capture equals the picture. Right
-# after a "shown" line it does; a window manager's late exposure is repainted,
-# so a difference is looked at again for a while before it counts.
-shows() {
-    local differing
-    for _ in $(seq 50); do
-        grab -window "$wid" png:"$work/capture.png"
-        differing=$(compare -metric AE "$work/capture.png" "$1" null: 2>&1 || true)
-        [ "$differing" = 0 ] && return 0
-        sleep 0.1
-    done
-    fail "$2 ($differing pixels differ)"
-}
+# shows EXPECTED.png LABEL: the window's capture equals the picture.
+shows() { shows_picture "$1" "$2" "$wid"; }
 
 # toggle SIZE: Alt+Enter, the window's full-screen toggle (no key text),
 # until the picture is shown at SIZE; the window then has the focus again.
@@ -89,11 +77,12 @@ got=$(grep '^key' "$work/keys.out" || true)
 awk '/^down$/ { if (down) found = 1; down = 1; next } /^key/ { down = 0 } END { exit !(found || down) }' \
     "$work/keys.out" || fail "no key wait was ended by a key without text"
 
-# 2. With a window manager: full screen and a resized window show the doubled
-# canvas letterboxed in black; closing the window ends the program with 0.
+# 2. With a window manager and whole factors only: full screen and a resized
+# window show the doubled canvas letterboxed in black; closing the window
+# ends the program with 0.
 start_wm
 name=close
-start close
+start close --whole-pixels
 convert "$work/close.png" -scale 200% png:"$work/expected-close.png"
 toggle 1920x1080
 [ "$(size)" = 1920x1080 ] || fail "Alt+Enter left the window at $(size), not full screen"

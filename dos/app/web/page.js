@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
-// The page around zeltravdos: the screen's size, the keys (the keyboard's
-// and the on-screen ones), the beep's audio, full screen, the picture and
-// the recorded cycle as downloads, and the end line; its texts come from
-// language.js. The program itself (zeltravdos.js) reads Module.
+// The page around zeltravdos: the keys (the keyboard's and the on-screen
+// ones), the beep's audio, full screen, the picture and the recorded cycle
+// as downloads, and the end line; the screen's size and place are
+// layout.js's, the texts language.js's. The program itself (zeltravdos.js)
+// reads Module.
 "use strict";
 
 const zeltravPage = (() => {
   const canvas = document.getElementById("screen");
-  const stage = document.getElementById("stage");
   const app = document.getElementById("app");
   const endLine = document.getElementById("end");
   const endText = document.getElementById("end-text");
@@ -18,7 +18,6 @@ const zeltravPage = (() => {
   const savePictureButton = document.getElementById("save-picture");
   const recordButton = document.getElementById("record-cycle");
   const recordStatus = document.getElementById("record-status");
-  const screenWidth = 640, screenHeight = 480;
   const text = zeltravLanguage.text;
 
   // A text the page shows by a catalogue's key and its values, written again
@@ -35,19 +34,7 @@ const zeltravPage = (() => {
     }
   });
 
-  // The screen scaled by a whole number of device pixels, so that each of its
-  // pixels is an even block, as large as fits; only a window smaller than
-  // 640x480 (a phone) gets it shrunk to fit, nearest pixel.
-  function layOut() {
-    const ratio = window.devicePixelRatio || 1;
-    const fit = Math.min(stage.clientWidth / screenWidth, stage.clientHeight / screenHeight);
-    const scale = fit >= 1 ? Math.floor(fit * ratio) / ratio : fit;
-    canvas.style.width = screenWidth * scale + "px";
-    canvas.style.height = screenHeight * scale + "px";
-  }
-  new ResizeObserver(layOut).observe(stage);
-  window.addEventListener("resize", layOut);
-  layOut();
+  const layOut = zeltravLayout.layOut;
 
   // The AudioContext is made at the first key or click, which lets it sound,
   // so that the first beep costs no more than the others.
@@ -86,11 +73,12 @@ const zeltravPage = (() => {
     return Module.zeltravdosKeyDown ? Module.zeltravdosKeyDown(event) : false;
   }
   document.addEventListener("keydown", (event) => {
-    if (sendKey(event)) event.preventDefault();
+    if (!zeltravLayout.keyIsThePage(event) && sendKey(event)) event.preventDefault();
   });
 
   // The on-screen keys send what the keyboard's keys of the same name send.
-  // They never take the focus, so that Enter and space stay the program's.
+  // A click or a touch gives them no focus, so that Enter and space stay the
+  // program's; Tab does.
   for (const button of document.querySelectorAll("#keys button")) {
     button.addEventListener("mousedown", (event) => event.preventDefault());
     button.addEventListener("click", () => {

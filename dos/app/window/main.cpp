@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* helpText =
-    "Usage: zeltravdos [--help | --version]\n"
+    "Usage: zeltravdos [--whole-pixels] [--help | --version]\n"
     "A light clock moving at v/c for special relativity: its rays as light\n"
     "fronts in space or light cones in space-time, on a 640x480 16-colour\n"
     "screen in a window of its own, driven by single keys.\n"
@@ -25,8 +25,10 @@ constexpr const char* helpText =
     "animation one frame per press. Alt+Enter toggles full screen, Esc ends.\n"
     "\n"
     "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "      --whole-pixels  scale the screen by whole factors only (exact blocks,\n"
+    "                      a black border) instead of filling the window\n"
+    "  -h, --help          show this help and exit\n"
+    "      --version       show the version and exit\n"
     "\n"
     "The manual: man zeltravdos\n";
 
@@ -35,7 +37,7 @@ constexpr const char* helpText =
 int main(int argc, char** argv) {
     using namespace zeltravdos;
     stopSignals::install();
-    const CommandLine line = parseCommandLine(argc, argv, 0);
+    const CommandLine line = parseCommandLine(argc, argv, 0, {"--whole-pixels"});
     switch (line.action) {
         case CommandLine::Action::help: std::cout << helpText; return 0;
         case CommandLine::Action::version: std::cout << versionLine() << "\n"; return 0;
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     useCatalogue(environmentCatalogue());
     try {
         SdlDevice device;
+        device.setWholePixels(line.has("--whole-pixels"));
         if (!device.hasAudio()) {
             std::cerr << "zeltravdos: no sound device (" << device.audioProblem() << "): the beep will be silent\n";
         }

@@ -25,6 +25,10 @@ constexpr auto videoRetryPause = 20ms;
 
 int scaleFactor(int available, int needed) { return std::max(1, available / needed); }
 
+// A whole factor this close to the largest fit is taken instead: exact blocks
+// for at most 2 % of the size.
+constexpr int wholeSnapPercent = 98;
+
 // Which displays the environment names, for the message when none opens.
 std::string unopenedDisplays() {
     const char* x = SDL_getenv("DISPLAY");
@@ -69,6 +73,20 @@ private:
 };
 
 }  // namespace
+
+PictureFit fitPicture(int w, int h, bool wholePixels) {
+    if (w < screenWidth || h < screenHeight) {  // shrink, nearest neighbour, 4:3 kept
+        const double s = std::min(double(w) / screenWidth, double(h) / screenHeight);
+        return {std::max(1, int(screenWidth * s)), std::max(1, int(screenHeight * s))};
+    }
+    const int factor = std::min(w / screenWidth, h / screenHeight);
+    const PictureFit whole{screenWidth * factor, screenHeight * factor};
+    if (wholePixels) return whole;
+    // 4:3 rounded to the nearest pixel on the side that does not limit.
+    const PictureFit fill = w * 3 >= h * 4 ? PictureFit{std::min(w, (h * 4 + 1) / 3), h}
+                                           : PictureFit{w, std::min(h, (w * 3 + 2) / 4)};
+    return whole.height * 100 >= fill.height * wholeSnapPercent ? whole : fill;
+}
 
 SdlWindow::SdlWindow() {
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
@@ -129,6 +147,11 @@ void SdlWindow::toggleFullScreen() {
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void SdlWindow::setWholePixels(bool on) {
+    if (on != wholePixels_) layoutStale_ = true;
+    wholePixels_ = on;
+}
+
 void SdlWindow::setIcon() {
     // SDL copies the pixels; the table itself stays read-only.
     const sdl::SurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(
@@ -147,15 +170,9 @@ void SdlWindow::layOut() {
         shadow_.reset();
     }
     SDL_Surface* target = shadow_ ? shadow_.get() : surface_;
-    if (w >= screenWidth && h >= screenHeight) {
-        const int factor = std::min(w / screenWidth, h / screenHeight);
-        scaledWidth_ = screenWidth * factor;
-        scaledHeight_ = screenHeight * factor;
-    } else {  // smaller than the screen: shrink, nearest neighbour, 4:3 kept
-        const double s = std::min(double(w) / screenWidth, double(h) / screenHeight);
-        scaledWidth_ = std::max(1, int(screenWidth * s));
-        scaledHeight_ = std::max(1, int(screenHeight * s));
-    }
+    const PictureFit fit = fitPicture(w, h, wholePixels_);
+    scaledWidth_ = fit.width;
+    scaledHeight_ = fit.height;
     offsetX_ = (w - scaledWidth_) / 2;
     offsetY_ = (h - scaledHeight_) / 2;
     sourceColumn_.resize(static_cast<std::size_t>(scaledWidth_));

@@ -18,9 +18,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Where the canvas lands in a window of w x h pixels, centred, black around.
+struct PictureFit {
+    int width, height;
+};
+// From 640x480 up, the largest 4:3 size that fits (a whole factor when one
+// comes within 2 % of it), or with wholePixels the largest whole factor.
+// Below, the canvas shrunk to fit, 4:3 kept.
+PictureFit fitPicture(int w, int h, bool wholePixels);
+
 // The screen's window: SDL's video on the display the environment names,
-// the window itself, and the canvas in it, scaled by a whole factor and
-// letterboxed (shrunk, 4:3 kept, when the window is smaller than 640x480).
+// the window itself, and the canvas in it, scaled to fill it (fitPicture)
+// and letterboxed. Between whole factors each window pixel shows its nearest
+// canvas pixel to the upper left, so the extra columns and rows are spread
+// evenly: every canvas pixel covers floor(s) or ceil(s) window pixels each
+// way, at scale s, and edges stay hard.
 // It pushes only the rectangles the canvas reports as changed.
 class SdlWindow {
 public:
@@ -46,6 +58,8 @@ public:
     void resized() { layoutStale_ = true; }
     void exposed() { repaintAll_ = true; }
     void toggleFullScreen();
+    // Whole factors only, from the next layout on.
+    void setWholePixels(bool on);
 
     SDL_Window* get() const { return window_.get(); }
     // The window's size in pixels, as last laid out.
@@ -67,6 +81,7 @@ private:
     // Where the canvas lands in the window surface.
     SDL_Surface* surface_ = nullptr;
     sdl::SurfacePtr shadow_;  // a 32-bit stand-in when the window's surface is not 32-bit
+    bool wholePixels_ = false;
     bool layoutStale_ = true;
     bool repaintAll_ = true;
     int offsetX_ = 0, offsetY_ = 0, scaledWidth_ = 0, scaledHeight_ = 0;

@@ -7,7 +7,8 @@
 // zeltravdos-headless takes of the same script. It also checks the step
 // key, the beep at a limit, Esc's end and the restart, the keys the page
 // keeps from the browser, the on-screen keys on a 360 px wide screen, the
-// crisp whole-factor scaling, the saved picture and the recorded cycle, and
+// crisp whole-factor scaling, the saved picture and the recorded cycle, the
+// layout on laptops and phones and the keyboard (layout_checks.mjs), and
 // that no page error occurs, and the page's languages: the browser's, the
 // switch that changes the language while the program keeps its state, the
 // choice kept, ?lang=; it prints the cycle time and the recording's size
@@ -21,6 +22,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import zlib from "node:zlib";
 
+import { checkKeyboard, checkLayout } from "./layout_checks.mjs";
 import { chromiumPath, serve } from "./static_server.mjs";
 
 const [pageDir, headlessRunner, nodeModules, workDir] = process.argv.slice(2);
@@ -394,19 +396,22 @@ async function runStates(browser, url, shotDir, headlessOutcome) {
   return cycleSeconds;
 }
 
-// The screen on a large window: a whole factor, every canvas pixel a crisp
-// block, black around it.
+// The screen on a large window with "whole pixels" on (remembered from an
+// earlier visit): a whole factor, every canvas pixel a crisp block, black
+// around it.
 async function checkScaling(browser, url, shotDir) {
   const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1400, height: 1200 } },
                                                    { clockMs: 43200000 });
+  await page.addInitScript(() => localStorage.setItem("zeltravdos.wholePixels", "1"));
+  await page.reload();
   await waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
-  const box = await page.locator("#screen").boundingBox();
+  const box = await page.evaluate(() => zeltravLayout.picture);
   check("the screen is doubled on a 1400x1200 window", box.width === 1280 && box.height === 960,
         `${box.width}x${box.height}`);
   const stage = await page.locator("#stage").boundingBox();
   const shot = readPng(await page.screenshot({ clip: stage }));
   const expected = indicesOfPng(path.join(shotDir, "legend-page.png"));
-  const left = Math.round(box.x - stage.x), top = Math.round(box.y - stage.y);
+  const left = box.left, top = box.top;
   let bad = 0, first = "";
   for (let y = 0; y < shot.height; y++) {
     for (let x = 0; x < shot.width; x++) {
@@ -762,6 +767,10 @@ async function main() {
     await checkExports(browser, url);
     await checkButtons(browser, url);
     await checkLanguages(browser, url);
+    const helpers = { browser, url, openPage, waitUntil, check, readPng, palette,
+                      shots: process.env.ZELTRAV_PAGE_SHOTS ? JSON.parse(process.env.ZELTRAV_PAGE_SHOTS) : null };
+    await checkLayout(helpers);
+    await checkKeyboard(helpers);
   } finally {
     await browser.close();
     server.close();
