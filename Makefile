@@ -16,6 +16,10 @@ DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
 # How long `make fuzz` runs each fuzz target, and in how many processes.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
+# The tests compare with the Dutch screens: whatever language the developer's
+# desktop speaks, they start from the C locale; the tests of the language
+# choice set their own.
+TEST_LOCALE := env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8
 
 .PHONY: all deps build build-sanitize build-fuzz dos win web-build web web-test test fuzz bench package check-package check-clean-install clean
 
@@ -69,7 +73,7 @@ web-test: build web-build
 	@mkdir -p $(BUILD_WEB)/node
 	@cp dos/tests/web/package.json dos/tests/web/package-lock.json $(BUILD_WEB)/node/
 	@cd $(BUILD_WEB)/node && npm ci --no-audit --no-fund --loglevel=error >/dev/null
-	@node dos/tests/web/page_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
+	@$(TEST_LOCALE) node dos/tests/web/page_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
 		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work
 
 # A minute of each fuzz target, then all tests, in a normal build and in one
@@ -77,8 +81,8 @@ web-test: build web-build
 # and the web page in a browser.
 test: build build-sanitize build-fuzz check-package web-test
 	@bash dos/fuzz/run-fuzzers $(BUILD_FUZZ) 60
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+	@$(TEST_LOCALE) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(TEST_LOCALE) ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 bench: build
 	@cmake --build $(BUILD) --target run-benchmarks -- --no-print-directory
