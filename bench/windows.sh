@@ -91,6 +91,16 @@ panel=$((width - 81))  # the docked panel, 1212 twips at 15 twips a pixel
 # The v/c scroll bar's arrows, then its label.
 latency_rows "zeltrav4, a click on a v/c arrow to the picture" \
     "$("$probe" latency 'Zeltrav 2D/3D' 20 $((panel + 8)) 24 65 17 "click:$((panel + 67)):16" "click:$((panel + 13)):16")"
+# Paused (P), with and then without its figures window (F2): nothing moves, so
+# nothing should wake the process but the X server's own events.
+xdo windowfocus --sync "$wid"
+xdo key p
+measure "$win" "zeltrav4, paused" 0.1 10
+xdo key F2
+sleep 0.5
+xdo windowfocus --sync "$wid"
+measure "$win" "zeltrav4, paused with the figures window open" 0.1 10
+xdo key p
 xdo windowminimize --sync "$wid"
 # No figure of the issue's: the steps go on into the picture, nothing is shown.
 measure "$win" "zeltrav4, minimised" 0.5 10

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <array>
 
 namespace zeltrav4 {
 
@@ -22,6 +23,8 @@ inline constexpr QRgb brightYellow = 0xFFFFFF00;
 inline constexpr QRgb brightCyan = 0xFF00FFFF;
 inline constexpr QRgb brightBlue = 0xFF0000FF;
 inline constexpr QRgb brightMagenta = 0xFFFF00FF;
+// The traces of the rays by cycle (cycleCount); a trace in black wipes them.
+inline constexpr std::array<Palette, 4> traceColours{Palette::black, Palette::darkGrey, Palette::red, Palette::green};
 
 // The fixed colours of the controls, the same on every desktop palette.
 inline constexpr QRgb movingAxisText = brightCyan;  // x' and t' over the scene

@@ -63,6 +63,7 @@ public:
     // shared copy would change under its holder.
     QImage image() const { return image_.copy(); }
     void setBackground(const QColor& c) { background_ = c; }
+    QColor background() const { return background_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

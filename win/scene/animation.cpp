@@ -5,6 +5,8 @@
 // Gb = gammaBetaLength, ray i runs from the emission event (-Gb, 0, -G) to its
 // reflection event (ringX, ringY, ringT) and on to the return event (Gb, 0, G),
 // in rest-frame coordinates (x, y, t).
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QWidget>
 #include <array>
 #include <cmath>
@@ -56,10 +58,8 @@ void Form2::runCycle() {
     s.drawLineTo(Pu - Qu, Pv - Qv, paletteColour(Palette::magenta));
 
     if (tracing) {
-        static constexpr std::array<Palette, 4> colours{Palette::black, Palette::darkGrey, Palette::red,
-                                                        Palette::green};  // by cycleCount
         cycleCount = (cycleCount + 1) % 4;
-        traceColour = paletteColour(colours[static_cast<std::size_t>(cycleCount)]);
+        traceColour = paletteColour(traceColours[static_cast<std::size_t>(cycleCount)]);
     } else {
         traceColour = paletteColour(Palette::black);
     }
@@ -71,17 +71,38 @@ void Form2::runTimeLoop() {
     stepsDrawn = 0;
     pacer_.restart();
     time = -gammaLength;
-    while (drawStep()) {
+    holdWhilePaused();  // a cycle begun while paused waits at its start
+    while (!ended_ && !redrawPending && drawStep()) {
         if (stepObserver) stepObserver();
         emit stepDrawn();
 
         pacer_.pace(stepPeriod);
-        if (ended_) return;
-        if (redrawPending) {
-            surface->clear();
-            return;
-        }
+        holdWhilePaused();
     }
+    if (!ended_ && redrawPending) surface->clear();
+}
+
+void Form2::setPaused(bool paused) {
+    if (ended_ || paused == paused_) return;
+    paused_ = paused;
+    stepAsked_ = false;
+    emit pausedChanged(paused_);
+}
+
+void Form2::stepPaused() {
+    if (paused_) stepAsked_ = true;
+}
+
+// No timer runs while held: the process sleeps until an event comes.
+void Form2::holdWhilePaused() {
+    if (!paused_ || ended_ || redrawPending) return;
+    surface->present();
+    while (paused_ && !stepAsked_ && !ended_ && !redrawPending) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    stepAsked_ = false;
+    // From here the steps are timed afresh, not caught up.
+    pacer_.restart();
 }
 
 bool Form2::drawStep() {

@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "platform/colours.h"
+#include "scene/form_fig.h"
 #include "scene/form_hlp.h"
 #include "scene/picture_export.h"
 #include "platform/scroll_bar.h"
@@ -121,6 +122,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
 
 Form2::~Form2() {
     if (help) delete help.data();
+    if (figuresWindow) delete figuresWindow.data();
 }
 
 void Form2::createControls() {
@@ -333,6 +335,7 @@ void Form2::endProgram() {
     ended_ = true;
     Timer1.stop();
     if (help) help->close();
+    if (figuresWindow) figuresWindow->close();
     hide();
     QCoreApplication::exit(0);
 }

@@ -23,6 +23,7 @@ class QScrollBar;
 
 namespace zeltrav4 {
 
+class FormFig;
 class FormHlp;
 class PictureExport;
 
@@ -107,6 +108,13 @@ public:
     bool ended() const { return ended_; }
     bool inCycle() const { return inCycle_; }
 
+    // Paused, the picture holds still and the process sleeps until an event:
+    // a step (stepPaused) draws the next one, a new setting the next cycle's
+    // static scene, and both wait paused again.
+    bool paused() const { return paused_; }
+    void setPaused(bool paused);
+    void stepPaused();
+
     // The controls, under their own names, and what each sets:
     //   surface    the scene, drawn in world coordinates
     //   Picture1   the control panel, docked on the right, panelWidth wide
@@ -133,6 +141,8 @@ public:
     QLabel *x_as = nullptr, *x_mov_as = nullptr, *t_as = nullptr, *t_mov_as = nullptr, *y_as = nullptr;
     QTimer Timer1;
     QPointer<FormHlp> help;
+    QPointer<FormFig> figuresWindow;  // "Getallen en legenda", opened by showFigures
+    void showFigures();
     PictureExport* pictures = nullptr;  // the surface's context menu
 
 signals:
@@ -140,6 +150,8 @@ signals:
     // cycle, whole or cut short (redrawPending or ended() then tell).
     void stepDrawn();
     void cycleEnded();
+    // The pause was taken or let go (setPaused).
+    void pausedChanged(bool paused);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -156,10 +168,15 @@ private:
     void placeLabel(QLabel* label, double u, double v);
     void setYProjection();  // yU, yV from yMod and yArgRad
     void endProgram();
+    // Returns once the pause is let go or a step is asked for, or when the
+    // picture is to be drawn anew or the program ends.
+    void holdWhilePaused();
 
     bool ended_ = false;
     bool inCycle_ = false;
-    StepPacer pacer_{{[this] { return ended_ || redrawPending; }, [this] { surface->present(); },
+    bool paused_ = false;
+    bool stepAsked_ = false;
+    StepPacer pacer_{{[this] { return ended_ || redrawPending || paused_; }, [this] { surface->present(); },
                       [this] { return isMinimized() || !isVisible(); }}};
 };
 

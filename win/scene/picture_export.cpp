@@ -7,10 +7,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
+#include <QLabel>
+#include <QPainter>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/colours.h"
 #include "scene/form2.h"
@@ -65,11 +69,23 @@ PictureExport::PictureExport(Form2* form) : QObject(form), form_(form) {
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     recordAction = new QAction(tr("Cyclus opnemen…"), this);
     recordAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    figuresAction = new QAction(tr("Getallen en legenda…"), this);
+    figuresAction->setShortcut(QKeySequence(Qt::Key_F2));
+    pauseAction = new QAction(this);
+    pauseAction->setShortcut(QKeySequence(Qt::Key_P));
+    stepAction = new QAction(tr("Eén stap"), this);
+    stepAction->setShortcut(QKeySequence(Qt::Key_N));
+    onPausedChanged(false);
     form->surface->addAction(saveAction);
     form->surface->addAction(recordAction);
+    for (QAction* action : windowActions()) form->surface->addAction(action);
     form->surface->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(saveAction, &QAction::triggered, this, &PictureExport::savePicture);
     connect(recordAction, &QAction::triggered, this, &PictureExport::recordCycle);
+    connect(figuresAction, &QAction::triggered, form, &Form2::showFigures);
+    connect(pauseAction, &QAction::triggered, form, [form] { form->setPaused(!form->paused()); });
+    connect(stepAction, &QAction::triggered, form, &Form2::stepPaused);
+    connect(form, &Form2::pausedChanged, this, &PictureExport::onPausedChanged);
     connect(form, &Form2::stepDrawn, this, &PictureExport::onStep);
     connect(form, &Form2::cycleEnded, this, &PictureExport::onCycleEnded);
 
@@ -90,8 +106,53 @@ QString PictureExport::proposedName(const QString& extension) const {
     return name + extension;
 }
 
+void PictureExport::onPausedChanged(bool paused) {
+    pauseAction->setText(paused ? tr("Hervatten") : tr("Pauzeren"));
+    stepAction->setEnabled(paused);
+}
+
+QImage PictureExport::sceneView(Captions captions) const {
+    const DrawingSurface& surface = *form_->surface;
+    const qreal ratio = surface.devicePixelRatioF();
+    QImage shown = surface.image();
+    const int width = std::clamp(int(std::lround(form_->Picture1->x() * ratio)), 0, shown.width());
+    shown = shown.copy(0, 0, width, shown.height());
+    QList<QLabel*> shownCaptions;
+    QRect around;  // logical pixels
+    for (QLabel* caption : {form_->x_as, form_->x_mov_as, form_->t_as, form_->t_mov_as, form_->y_as}) {
+        if (!caption->isVisibleTo(form_)) continue;
+        shownCaptions.append(caption);
+        around |= caption->geometry();
+    }
+    if (shownCaptions.isEmpty()) return shown;
+    // The captions over the scene, or first over the background alone, so
+    // that their pixels other than the background's replace the scene's.
+    const QRgb background = surface.background().rgb();
+    const QRect target = QRect((QPointF(around.topLeft()) * ratio).toPoint(), (QSizeF(around.size()) * ratio).toSize()) &
+                         shown.rect();
+    QImage layer = captions == Captions::overTheScene ? shown : QImage(target.size(), QImage::Format_RGB32);
+    const QPoint origin = captions == Captions::overTheScene ? QPoint() : target.topLeft();
+    if (captions == Captions::opaque) layer.fill(background);
+    layer.setDevicePixelRatio(ratio);  // the captions are placed in logical pixels
+    {
+        QPainter painter(&layer);
+        painter.translate(-QPointF(origin) / ratio);
+        for (QLabel* caption : shownCaptions) caption->render(&painter, caption->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    layer.setDevicePixelRatio(1);
+    if (captions == Captions::overTheScene) return layer;
+    for (int y = 0; y < target.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(target.top() + y)) + target.left();
+        for (int x = 0; x < target.width(); ++x) {
+            if (from[x] != background) to[x] = from[x];
+        }
+    }
+    return shown;
+}
+
 void PictureExport::savePicture() {
-    const QImage picture = form_->surface->image();
+    const QImage picture = sceneView();
     const QString path = chooseFile(saveTitle(), proposedName(QStringLiteral(".png")), tr("PNG-afbeelding (*.png)"));
     if (path.isEmpty()) return;
     // Encoded in memory first, so that a failed write keeps its reason.
@@ -141,7 +202,7 @@ void PictureExport::onStep() {
     if (state_ == State::idle) return;
     if (state_ == State::waiting) {
         if (form_->stepsDrawn != 1) return;  // the next cycle's first step
-        const QImage first = form_->surface->image();
+        const QImage first = sceneView(Captions::opaque);
         gif_ = std::make_unique<GifWriter>();
         if (!gif_->begin(file_.get(), first.size(), coloursOf(first))) return fail(gif_->error());
         state_ = State::recording;
@@ -158,7 +219,7 @@ void PictureExport::onStep() {
     if (newer_ && at - newer_->centiseconds < shortestDelay) return;
     if (older_ && !write(*older_, newer_->centiseconds)) return;
     older_ = std::move(newer_);
-    newer_ = Picture{form_->surface->image(), at};
+    newer_ = Picture{sceneView(Captions::opaque), at};
 }
 
 bool PictureExport::write(const Picture& p, long until) {

@@ -20,9 +20,10 @@ namespace zeltrav4 {
 
 class Form2;
 
-// The surface's context menu: "Afbeelding opslaan…" writes the surface's
-// own pixels as a PNG; "Cyclus opnemen…" records the next whole cycle as
-// an animated GIF while it runs on the screen as always.
+// The surface's context menu: "Afbeelding opslaan…" writes the scene as
+// shown (sceneView) as a PNG; "Cyclus opnemen…" records the next whole
+// cycle so as an animated GIF while it runs on the screen as always; the
+// figures window, and the pause and its step.
 //
 // Times: a step stands for Form2::defaultStepPeriod (2 ms), as the window
 // paces it; GIF delays count centiseconds, rounded from the cycle's start.
@@ -40,6 +41,20 @@ public:
 
     QAction* saveAction = nullptr;
     QAction* recordAction = nullptr;
+    // "Getallen en legenda…" (F2), "Pauzeren"/"Hervatten" (P) and "Eén stap"
+    // (N, while paused): in the menu, and their keys in every window of the program.
+    QAction* figuresAction = nullptr;
+    QAction* pauseAction = nullptr;
+    QAction* stepAction = nullptr;
+    QList<QAction*> windowActions() const { return {figuresAction, pauseAction, stepAction}; }
+
+    // What the user sees of the scene: the surface left of the panel with
+    // the axis captions over it, in device pixels. Over the scene, the
+    // captions' smoothed edges blend with whatever lies under them, as on
+    // the screen; opaque, they are drawn as over the background, so that a
+    // cycle's pictures share the first one's colours, as a GIF needs.
+    enum class Captions { overTheScene, opaque };
+    QImage sceneView(Captions captions = Captions::overTheScene) const;
 
     // The save dialog (an empty name cancels) and the error message: seams for tests.
     std::function<QString(const QString& title, const QString& proposed, const QString& filter)> chooseFile;
@@ -66,6 +81,7 @@ private:
 
     void onStep();
     void onCycleEnded();
+    void onPausedChanged(bool paused);
     bool write(const Picture& p, long until);
     void fail(const QString& reason);
     void end(bool saved);

@@ -19,15 +19,7 @@ using namespace zeltrav4::test;
 namespace {
 
 // Runs one cycle and keeps the surface as it was after `step` steps.
-QImage pictureAtStep(Form2& form, long step) {
-    QImage kept;
-    form.stepObserver = [&] {
-        if (form.stepsDrawn == step) kept = form.surface->image();
-    };
-    form.Timer1_Timer();
-    form.stepObserver = nullptr;
-    return kept;
-}
+QImage pictureAtStep(Form2& form, long step) { return picturesAtSteps(form, {step})[step]; }
 
 }  // namespace
 

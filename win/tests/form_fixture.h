@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QtTest>
+#include <initializer_list>
+#include <map>
 #include <memory>
 
 #include "scene/form2.h"
@@ -29,6 +31,18 @@ inline std::unique_ptr<Form2> openForm(bool maximised) {
     }
     if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
     return form;
+}
+
+// Runs one cycle and keeps the surface as it was after each of `steps` steps.
+inline std::map<long, QImage> picturesAtSteps(Form2& form, std::initializer_list<long> steps) {
+    std::map<long, QImage> kept;
+    form.stepObserver = [&] {
+        for (const long step : steps)
+            if (form.stepsDrawn == step) kept[step] = form.surface->image();
+    };
+    form.Timer1_Timer();
+    form.stepObserver = nullptr;
+    return kept;
 }
 
 // Where a part of a scroll bar lies, in the bar's own coordinates.

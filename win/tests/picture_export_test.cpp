@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
-// The surface's context menu: the PNG is the surface's image, a recorded
-// cycle decoded back with giflib shows the surface at the steps its delays
-// say, and failures leave nothing under the chosen name.
+// The surface's context menu: the PNG is the scene as the window shows it,
+// a recorded cycle decoded back with giflib shows the window's scene at the
+// steps its delays say, and failures leave nothing under the chosen name.
 #include <gif_lib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +38,19 @@ Gif slurp(const QString& path) {
     Gif gif(DGifOpenFileName(QFile::encodeName(path).constData(), &error));
     if (gif && DGifSlurp(gif.get()) != GIF_OK) gif.reset();
     return gif;
+}
+
+// A grab of the window's scene area, left of the panel, in device pixels.
+QImage sceneShown(Form2& form) {
+    QImage shown = form.grab(QRect(0, 0, form.Picture1->x(), form.height())).toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+// A caption's place in device pixels.
+QRect captionRect(const QWidget* caption) {
+    const qreal ratio = caption->devicePixelRatioF();
+    return QRect((QPointF(caption->pos()) * ratio).toPoint(), (QSizeF(caption->size()) * ratio).toSize());
 }
 
 QStringList entries(const QTemporaryDir& dir) {
@@ -80,11 +94,13 @@ private slots:
 
     void menuOnTheSurface() {
         const QList<QAction*> actions = form->surface->actions();
-        QCOMPARE(actions.size(), 2);
-        QCOMPARE(actions[0]->text(), QStringLiteral("Afbeelding opslaan…"));
-        QCOMPARE(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QCOMPARE(actions[1]->text(), QStringLiteral("Cyclus opnemen…"));
-        QCOMPARE(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        const QStringList texts{"Afbeelding opslaan…", "Cyclus opnemen…", "Getallen en legenda…", "Pauzeren", "Eén stap"};
+        const QStringList keys{"Ctrl+S", "Ctrl+Shift+S", "F2", "P", "N"};
+        QCOMPARE(actions.size(), texts.size());
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            QCOMPARE(actions[i]->text(), texts[i]);
+            QCOMPARE(actions[i]->shortcut(), QKeySequence(keys[i]));
+        }
         QCOMPARE(form->surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     }
 
@@ -112,31 +128,47 @@ private slots:
         QCOMPARE(offered, name);
     }
 
-    void savedPngIsTheSurfacesImage() {
+    // The scene as the window shows it, captions and all, without the panel's
+    // strip: in both views, since the space view hides the t captions.
+    void savedPngIsTheSceneAsShown_data() {
+        QTest::addColumn<bool>("spaceView");
+        QTest::newRow("space-time view") << false;
+        QTest::newRow("space view") << true;
+    }
+    void savedPngIsTheSceneAsShown() {
+        QFETCH(bool, spaceView);
         form->HScroll1->setValue(12);
         form->Check3->setChecked(true);
+        if (spaceView) form->Option4->setChecked(true);
         form->stepObserver = [&] {
             if (form->stepsDrawn != 700) return;
             answer(file("now.png"));
             pictures().saveAction->trigger();
-            const QImage saved(file("now.png"));
-            QCOMPARE(saved.size(), form->surface->image().size());
-            QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->surface->image().convertToFormat(QImage::Format_RGB32));
+            const QImage saved = QImage(file("now.png")).convertToFormat(QImage::Format_RGB32);
+            const QImage shown = sceneShown(*form);
+            QCOMPARE(saved.size(), QSize(int(form->Picture1->x() * form->devicePixelRatioF()),
+                                         form->surface->image().height()));
+            QCOMPARE(saved, shown);
+            // The captions are in it: the bare surface differs where they are.
+            const QImage bare = form->surface->image().copy(saved.rect()).convertToFormat(QImage::Format_RGB32);
+            QVERIFY(saved != bare);
+            const QRect x = captionRect(form->x_as);
+            QVERIFY(saved.copy(x) != bare.copy(x));
         };
         form->Timer1_Timer();
         QVERIFY(errors.isEmpty());
         QCOMPARE(entries(*dir), QStringList{"now.png"});
     }
 
-    // A recorded cycle against the surface of the cycle after it, which draws
+    // A recorded cycle against the window of the cycle after it, which draws
     // the same pictures; the animation itself runs as without a recording.
-    void recordedCycleShowsTheSurfaceAtEachPicture_data() {
+    void recordedCycleShowsTheSceneAtEachPicture_data() {
         QTest::addColumn<int>("speed");
         QTest::addColumn<bool>("spaceView");
         QTest::newRow("start settings") << 0 << false;
         QTest::newRow("v/c 0.6 space view") << 12 << true;
     }
-    void recordedCycleShowsTheSurfaceAtEachPicture() {
+    void recordedCycleShowsTheSceneAtEachPicture() {
         QFETCH(int, speed);
         QFETCH(bool, spaceView);
         form->HScroll1->setValue(speed);
@@ -154,9 +186,9 @@ private slots:
         };
         QSignalSpy done(&pictures(), &PictureExport::recordingDone);
         form->Timer1_Timer();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(done.size(), 1);
         QCOMPARE(done[0][0].toBool(), true);
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(progressSeen, 1001);
         QVERIFY(!pictures().progress());
         QCOMPARE(form->stepsDrawn, steps);
@@ -165,7 +197,7 @@ private slots:
 
         const Gif gif = slurp(file("cycle.gif"));
         QVERIFY(gif);
-        const QSize size = form->surface->image().size();
+        const QSize size = sceneShown(*form).size();
         QCOMPARE(QSize(gif->SWidth, gif->SHeight), size);
         QVERIFY(gif->SColorMap);
         QVERIFY(gif->ImageCount > 1);
@@ -204,13 +236,19 @@ private slots:
                     const GifColorType c = map->Colors[index];
                     shown.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
                 }
-            const QImage surface = form->surface->image();
+            // The window's scene exactly, but where a caption's smoothed edge
+            // lies over a dot: the GIF's captions are opaque, as over the background.
+            const QImage window = sceneShown(*form), bare = form->surface->image();
+            QRegion captions;
+            for (const QWidget* c : {form->x_as, form->x_mov_as, form->t_as, form->t_mov_as, form->y_as})
+                if (c->isVisible()) captions += captionRect(c);
             for (int y = 0; y < size.height() && wrong < 5; ++y)
                 for (int x = 0; x < size.width() && wrong < 5; ++x)
-                    if (shown.pixel(x, y) != surface.pixel(x, y)) {
+                    if (shown.pixel(x, y) != window.pixel(x, y) &&
+                        !(captions.contains(QPoint(x, y)) && bare.pixel(x, y) != black)) {
                         ++wrong;
-                        qWarning("picture %d (step %ld) at %d,%d: %08x, the surface %08x", next, form->stepsDrawn, x, y,
-                                 shown.pixel(x, y), surface.pixel(x, y));
+                        qWarning("picture %d (step %ld) at %d,%d: %08x, the window %08x", next, form->stepsDrawn, x, y,
+                                 shown.pixel(x, y), window.pixel(x, y));
                     }
             ++next;
         };

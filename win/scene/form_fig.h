@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include "scene/figures.h"
+
+class QLabel;
+class QGridLayout;
+
+namespace zeltrav4 {
+
+class Form2;
+
+// "Getallen en legenda": a tool window beside the main one with the scene's
+// figures, a sentence on each, and a legend of the colours the current view
+// draws in. It follows every change of a setting, paused or not; closed, it
+// is deleted. Placed left of the main window's panel, at its top, so that
+// it never covers the panel.
+class FormFig : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormFig(Form2* form);
+
+    // Shows the scene's settings as they are now.
+    void refresh();
+
+    // One label a line of figures, then the legend's swatches and texts.
+    QLabel *speed = nullptr, *gamma = nullptr, *inverse = nullptr, *timeRange = nullptr, *standpoint = nullptr,
+           *view = nullptr, *dilation = nullptr, *contraction = nullptr, *note = nullptr;
+    QList<QLabel*> swatches, legendTexts;
+
+private:
+    void place();
+
+    QPointer<Form2> form_;
+    QGridLayout* legend_ = nullptr;
+};
+
+}  // namespace zeltrav4
