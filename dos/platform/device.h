@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/key_text.h"
+#include "platform/scene_report.h"
 
 namespace zeltravdos {
 
@@ -37,6 +38,9 @@ public:
     // A cycle of the animation begins: its first frame is the next one, and
     // it runs for `frames` frames unless a key ends it early.
     virtual void cycleBegins([[maybe_unused]] std::int64_t frames) {}
+    // The settings and colours of the cycle about to begin; a device that
+    // shows only the screen ignores them.
+    virtual void sceneReported([[maybe_unused]] const SceneReport& report) {}
 };
 
 }  // namespace zeltravdos

@@ -69,6 +69,7 @@ public:
     void waitForNextFrame() { device_.waitForNextFrame(); }
     void idleUntil(std::int32_t timeOfDay) { device_.idleUntil(timeOfDay); }
     void cycleBegins(std::int64_t frames) { device_.cycleBegins(frames); }
+    void reportScene(const SceneReport& report) { device_.sceneReported(report); }
     [[noreturn]] void endProgram();
 
     // Read-back, for the devices and the tests.

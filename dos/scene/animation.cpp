@@ -10,17 +10,11 @@
 
 #include "platform/numeric.h"
 #include "scene/program.h"
+#include "scene/scene_colours.h"
 #include "scene/texts.h"
 
 namespace zeltravdos {
 
-namespace {
-constexpr int ringColour = vga::magenta;
-constexpr int ringEdgeColour = vga::lightMagenta;  // the cut plane's edge at y = +R
-constexpr int frontColour = vga::yellow;
-constexpr int worldLineColour = vga::cyan;
-constexpr std::array<float, 4> traceColours{vga::black, vga::darkGrey, vga::brown, vga::darkGrey};  // by cycleCount
-}  // namespace
 
 void Program::drawCutCurve() {
     const double R = unitLength;

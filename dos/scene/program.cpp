@@ -17,6 +17,7 @@ void Program::run() {
         drawCutCurve();
         drawCutPlane();
         printTimeRange();
+        reportScene();
         runTimeLoop();
         chooseTraceColour();
     }

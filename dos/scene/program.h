@@ -39,6 +39,8 @@ public:
     void drawCutCurve();
     void drawCutPlane();
     void printTimeRange();
+    // The cycle's settings and colours, for a device that shows them beside the screen.
+    void reportScene();
     void runTimeLoop();
     // The frames of the time loop from time = -gammaLength in steps of timeStep.
     std::int64_t framesInCycle() const;

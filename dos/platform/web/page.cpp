@@ -72,6 +72,9 @@ EM_ASYNC_JS(void, pageBeep, (double frequency, double seconds), {
     if (Module.beep) Module.beep(frequency, seconds);
     await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 });
+EM_JS(void, pageSceneReport, (const char* json), {
+    if (Module.sceneReport) Module.sceneReport(JSON.parse(UTF8ToString(json)));
+});
 // clang-format on
 
 }  // namespace
@@ -84,6 +87,7 @@ void Page::paint(const std::uint32_t* rgba, const PixelRect* rects, int count) {
 void Page::nextAnimationFrame() { pageNextAnimationFrame(); }
 void Page::waitForKeyDown(double milliseconds) { pageWaitForKeyDown(milliseconds); }
 void Page::beep(double frequency, double seconds) { pageBeep(frequency, seconds); }
+void Page::showSceneReport(const char* json) { pageSceneReport(json); }
 
 }  // namespace zeltravdos::web
 

@@ -32,6 +32,9 @@ public:
     virtual void waitForKeyDown(double milliseconds);
     // Sounds a tone and suspends the program while it lasts.
     virtual void beep(double frequency, double seconds);
+    // Hands the page the scene's settings and colours as a JSON object, for
+    // its panel beside the screen.
+    virtual void showSceneReport(const char* json);
 
     // Whether frame number `frame`, about to be drawn, keeps the 2 ms pace.
     virtual bool paces([[maybe_unused]] std::int64_t frame) { return true; }

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "platform/tone.h"
 
@@ -149,6 +152,49 @@ void WebDevice::playLimitTone() {
 
 void WebDevice::cycleBegins(std::int64_t frames) {
     if (listener_) listener_->cycleBegins(frames);
+}
+
+// Numbers as JSON writes them; colours as CSS writes them, from the palette
+// the canvas is painted in, or null for an element not drawn.
+void WebDevice::sceneReported(const SceneReport& r) {
+    std::string json = "{";
+    const auto number = [&](const char* name, double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "\"%s\":%.9g,", name, std::isfinite(value) ? value : 0.0);
+        json += text;
+    };
+    const auto flag = [&](const char* name, bool value) {
+        json += std::string("\"") + name + "\":" + (value ? "true," : "false,");
+    };
+    const auto colour = [&](int index) -> std::string {
+        if (index < 0 || index >= colourCount) return "null";
+        const Rgb& c = vgaPalette[static_cast<std::size_t>(index)];
+        char text[16];
+        std::snprintf(text, sizeof text, "\"#%02x%02x%02x\"", c.r, c.g, c.b);
+        return text;
+    };
+    number("beta", r.beta);
+    number("gamma", r.gamma);
+    number("restTime", r.restTime);
+    number("slowLite", r.slowLite);
+    number("yArgDeg", r.yArgDeg);
+    number("yMod", r.yMod);
+    flag("view3D", r.view3D);
+    flag("fromMoving", r.fromMoving);
+    flag("tracing", r.tracing);
+    flag("lorentz", r.lorentz);
+    const SceneReport::Colours& c = r.colours;
+    json += "\"colours\":{";
+    const std::pair<const char*, int> named[] = {
+        {"restAxes", c.restAxes}, {"ticks", c.ticks}, {"movingAxis", c.movingAxis}, {"movingEnds", c.movingEnds},
+        {"worldLine", c.worldLine}, {"centre", c.centre}, {"ring", c.ring}, {"ringEdge", c.ringEdge},
+        {"fronts", c.fronts}, {"lorentzLengths", c.lorentzLengths}, {"lorentzMarks", c.lorentzMarks},
+        {"lorentzLines", c.lorentzLines}};
+    for (const auto& [name, index] : named) json += std::string("\"") + name + "\":" + colour(index) + ",";
+    json += "\"traces\":[";
+    for (std::size_t i = 0; i < c.traces.size(); ++i) json += (i ? "," : "") + colour(c.traces[i]);
+    json += "]}}";
+    page_.showSceneReport(json.c_str());
 }
 
 bool WebDevice::keyDown(std::string_view key, std::string_view code, web::Modifiers held) {

@@ -57,6 +57,7 @@ public:
     void waitForNextFrame() override;
     void idleUntil(std::int32_t timeOfDay) override;
     void cycleBegins(std::int64_t frames) override;
+    void sceneReported(const SceneReport& report) override;
 
     // A key-down from the page; whether the page keeps the browser's own
     // action for it from happening.
