@@ -2,275 +2,451 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>Figures</name>
+    <message>
+        <location filename="../scene/figures.cpp" line="26"/>
+        <source>v/c = %1</source>
+        <translation>v/c = %1</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="27"/>
+        <source>γ = 1/√(1 − (v/c)²) = %1</source>
+        <translation>γ = 1/√(1 − (v/c)²) = %1</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="28"/>
+        <source>1/γ = %1</source>
+        <translation>1/γ = %1</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="30"/>
+        <source>Tijd van een cyclus: t&apos; van %1 tot %2 (in het ruststelsel t van %3 tot %4)</source>
+        <translation>Time of a cycle: t&apos; from %1 to %2 (in the rest frame t from %3 to %4)</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="32"/>
+        <source>Tijd van een cyclus: t van %1 tot %2</source>
+        <translation>Time of a cycle: t from %1 to %2</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="34"/>
+        <source>Standpunt: bewegend stelsel x&apos;, y, t&apos;: alle stralen op dezelfde tijd t&apos;, elk even ver op weg</source>
+        <translation>Seen from: the moving frame x&apos;, y, t&apos;: all rays at the same time t&apos;, each as far on its way</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="35"/>
+        <source>Standpunt: ruststelsel x, y, t: alle stralen op dezelfde tijd t</source>
+        <translation>Seen from: the rest frame x, y, t: all rays at the same time t</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="36"/>
+        <source>View: 3D = tijdruimte x, y, t: de stralen vormen lichtkegels</source>
+        <translation>View: 3D = space-time x, y, t: the rays make light cones</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="37"/>
+        <source>View: 2D = ruimte x, y: de stralen vormen lichtfronten</source>
+        <translation>View: 2D = space x, y: the rays make light fronts</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="40"/>
+        <source>Tijddilatatie: op de t-as loopt de felcyaan lijn van de witte stip t = 1 tot de stip t = γ = %1, en de blauwe lijn van daar naar t&apos; = 1 op de t&apos;-as: een tik van de bewegende klok duurt in het ruststelsel γ keer zo lang.</source>
+        <translation>Time dilation: on the t axis the bright cyan line runs from the white dot t = 1 to the dot t = γ = %1, and the blue line from there to t&apos; = 1 on the t&apos; axis: a tick of the moving clock lasts γ times as long in the rest frame.</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="44"/>
+        <source>Lengtecontractie: op de x-as loopt de felcyaan lijn van de stip x = 1/γ = %1 tot de stip x = 1, en de blauwe lijn van daar, de voorkant van de ring, naar x&apos; = 1 op de x&apos;-as: langs de beweging is de bewegende ring 1/γ keer zo lang.</source>
+        <translation>Length contraction: on the x axis the bright cyan line runs from the dot x = 1/γ = %1 to the dot x = 1, and the blue line from there, the front of the ring, to x&apos; = 1 on the x&apos; axis: along the motion the moving ring is 1/γ as long.</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="49"/>
+        <source>Tijddilatatie: de cyaan t&apos;-as, de wereldlijn van het midden van de klok, loopt van het uitzenden bij t = %1 tot de terugkeer bij t = %2: een tik van de bewegende klok duurt in het ruststelsel γ keer zo lang (Lorentz aan toont de figuur).</source>
+        <translation>Time dilation: the cyan t&apos; axis, the world line of the clock&apos;s centre, runs from the emission at t = %1 to the return at t = %2: a tick of the moving clock lasts γ times as long in the rest frame (Lorentz on shows the figure).</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="53"/>
+        <source>Lengtecontractie: de cyaan lijnen links en rechts van de t&apos;-as zijn de achter- en de voorkant van de ring, bij t = 0 op x = ±1/γ = ±%1: langs de beweging is de bewegende ring 1/γ keer zo lang.</source>
+        <translation>Length contraction: the cyan lines left and right of the t&apos; axis are the rear and the front of the ring, at t = 0 at x = ±1/γ = ±%1: along the motion the moving ring is 1/γ as long.</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="58"/>
+        <source>Tijddilatatie: de cyaan lijn op de x-as is de weg van het midden van de klok in één tik, van x = %1 tot %2: het licht doet er in het ruststelsel γ keer zo lang over als in het bewegend stelsel.</source>
+        <translation>Time dilation: the cyan line on the x axis is the way of the clock&apos;s centre in one tick, from x = %1 to %2: the light takes γ times as long over it in the rest frame as in the moving frame.</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="62"/>
+        <source>Lengtecontractie: langs de beweging is de bewegende ring 1/γ keer zo lang; de figuur staat in 3D.</source>
+        <translation>Length contraction: along the motion the moving ring is 1/γ as long; the figure is in 3D.</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="64"/>
+        <source>De magenta kromme is waar de stralen weerkaatsen (langs x met γ uitgerekt), niet de ring op één ogenblik; de Lorentzfiguren worden alleen in 3D getekend.</source>
+        <translation>The magenta curve is where the rays are reflected (stretched by γ along x), not the ring at one instant; the Lorentz figures are drawn in 3D only.</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="69"/>
+        <source>x- en t-as van het ruststelsel; y-as van −1 tot 0</source>
+        <translation>x and t axes of the rest frame; y axis from −1 to 0</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="70"/>
+        <source>x-as van het ruststelsel; y-as van −1 tot 0</source>
+        <translation>x axis of the rest frame; y axis from −1 to 0</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="71"/>
+        <source>maatstreepjes bij 1 en −1; y-as van 0 tot +1; het midden van de klok</source>
+        <translation>unit ticks at 1 and −1; y axis from 0 to +1; the clock&apos;s centre</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="74"/>
+        <source>bewegend stelsel: x&apos;-as, t&apos;-as (wereldlijn van het midden), achter- en voorkant van de ring</source>
+        <translation>moving frame: x&apos; axis, t&apos; axis (world line of the centre), rear and front of the ring</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="76"/>
+        <source>de weg van het midden van de klok</source>
+        <translation>the way of the clock&apos;s centre</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="79"/>
+        <source>snijkromme: waar de stralen weerkaatsen op de ring van spiegels; rand van het snijvlak</source>
+        <translation>cut curve: where the rays are reflected by the ring of mirrors; edge of the cut plane</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="80"/>
+        <source>waar de stralen weerkaatsen (met γ uitgerekt); rand van het snijvlak</source>
+        <translation>where the rays are reflected (stretched by γ); edge of the cut plane</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="81"/>
+        <source>rand van het snijvlak bij y = +1</source>
+        <translation>edge of the cut plane at y = +1</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="82"/>
+        <source>de stralen: hun stippen nu</source>
+        <translation>the rays: their dots now</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="82"/>
+        <source>de lichtfronten: de stippen nu</source>
+        <translation>the light fronts: the dots now</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="87"/>
+        <source>spoor van de stralen (de lichtkegel), cyclus %1 van 4; de vierde wist</source>
+        <translation>trace of the rays (the light cone), cycle %1 of 4; the fourth wipes it</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="88"/>
+        <source>spoor van de stralen, cyclus %1 van 4; de vierde wist</source>
+        <translation>trace of the rays, cycle %1 of 4; the fourth wipes it</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="92"/>
+        <source>Lorentz: de lengte 1/γ op de x-as, γ op de t-as en hun stippen</source>
+        <translation>Lorentz: the length 1/γ on the x axis, γ on the t axis and their dots</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="93"/>
+        <source>Lorentz: de voorkant van de ring en de tik t&apos; = 1</source>
+        <translation>Lorentz: the front of the ring and the tick t&apos; = 1</translation>
+    </message>
+    <message>
+        <location filename="../scene/figures.cpp" line="94"/>
+        <source>Lorentz: de stippen x = 1 en t = 1, en hun lijnen</source>
+        <translation>Lorentz: the dots x = 1 and t = 1, and their lines</translation>
+    </message>
+</context>
+<context>
     <name>zeltrav4::Form2</name>
     <message>
-        <location filename="../scene/form2.cpp" line="107"/>
+        <location filename="../scene/form2.cpp" line="108"/>
         <source>Zeltrav 2D/3D</source>
         <translation>Zeltrav 2D/3D</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="146"/>
+        <location filename="../scene/form2.cpp" line="148"/>
         <location filename="../scene/handlers.cpp" line="32"/>
         <source>v/c : %1</source>
         <translation>v/c : %1</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="148"/>
+        <location filename="../scene/form2.cpp" line="150"/>
         <location filename="../scene/handlers.cpp" line="39"/>
         <source>SloDwn : %1</source>
         <translation>SloDwn : %1</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="150"/>
+        <location filename="../scene/form2.cpp" line="152"/>
         <location filename="../scene/handlers.cpp" line="45"/>
         <source>arg y : %1</source>
         <translation>arg y : %1</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="152"/>
+        <location filename="../scene/form2.cpp" line="154"/>
         <location filename="../scene/handlers.cpp" line="53"/>
         <source>mod y : %1</source>
         <translation>mod y : %1</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="154"/>
+        <location filename="../scene/form2.cpp" line="156"/>
         <source>Standpunt</source>
         <translation>Seen from</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="154"/>
+        <location filename="../scene/form2.cpp" line="156"/>
         <source>Ruststelsel</source>
         <translation>Rest frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="154"/>
+        <location filename="../scene/form2.cpp" line="156"/>
         <source>Bew. stelsel</source>
         <translation>Mov. frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="156"/>
+        <location filename="../scene/form2.cpp" line="158"/>
         <source>View 3D/2D</source>
         <translation>View 3D/2D</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="156"/>
-        <location filename="../scene/form2.cpp" line="210"/>
+        <location filename="../scene/form2.cpp" line="158"/>
+        <location filename="../scene/form2.cpp" line="212"/>
         <source>3D = xyt</source>
         <translation>3D = xyt</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="156"/>
-        <location filename="../scene/form2.cpp" line="211"/>
+        <location filename="../scene/form2.cpp" line="158"/>
+        <location filename="../scene/form2.cpp" line="213"/>
         <source>2D = xy</source>
         <translation>2D = xy</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="158"/>
+        <location filename="../scene/form2.cpp" line="160"/>
         <source>&amp;Lorentz</source>
         <translation>&amp;Lorentz</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="160"/>
+        <location filename="../scene/form2.cpp" line="162"/>
         <source>&amp;Tracing</source>
         <translation>&amp;Tracing</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="163"/>
+        <location filename="../scene/form2.cpp" line="165"/>
         <source>&amp;End</source>
         <translation>&amp;End</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="164"/>
+        <location filename="../scene/form2.cpp" line="166"/>
         <source>&gt;?</source>
         <translation>&gt;?</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="166"/>
+        <location filename="../scene/form2.cpp" line="168"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="191"/>
+        <location filename="../scene/form2.cpp" line="193"/>
         <source>lichtklokken</source>
         <translation>light clocks</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="191"/>
+        <location filename="../scene/form2.cpp" line="193"/>
         <source>schermvlak (u,v): standaard u=x, v=t; y-as hierin geprojecteerd</source>
         <translation>screen plane (u,v): by default u=x, v=t; the y axis projected into it</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="192"/>
+        <location filename="../scene/form2.cpp" line="194"/>
         <source>x-as van het ruststelsel</source>
         <translation>x axis of the rest frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="193"/>
+        <location filename="../scene/form2.cpp" line="195"/>
         <source>x&apos;-as van het bewegend stelsel</source>
         <translation>x&apos; axis of the moving frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="194"/>
+        <location filename="../scene/form2.cpp" line="196"/>
         <source>t-as van het ruststelsel</source>
         <translation>t axis of the rest frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="195"/>
+        <location filename="../scene/form2.cpp" line="197"/>
         <source>t&apos;-as van het bewegend stelsel</source>
         <translation>t&apos; axis of the moving frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="196"/>
+        <location filename="../scene/form2.cpp" line="198"/>
         <source>y-as, in beide stelsels dezelfde</source>
         <translation>y axis, the same in both frames</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="197"/>
+        <location filename="../scene/form2.cpp" line="199"/>
         <source>bediening</source>
         <translation>controls</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="197"/>
+        <location filename="../scene/form2.cpp" line="199"/>
         <source>snelheid, afspeelsnelheid, projectie y-as en vlaggen</source>
         <translation>speed, play speed, projected y axis and flags</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="198"/>
-        <location filename="../scene/form2.cpp" line="202"/>
+        <location filename="../scene/form2.cpp" line="200"/>
+        <location filename="../scene/form2.cpp" line="204"/>
         <source>snelheid v/c</source>
         <translation>speed v/c</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="198"/>
+        <location filename="../scene/form2.cpp" line="200"/>
         <source>snelheid bewegend stelsel beta = v/c: -.9 -&gt; +.9</source>
         <translation>speed of the moving frame beta = v/c: -.9 -&gt; +.9</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="199"/>
-        <location filename="../scene/form2.cpp" line="203"/>
+        <location filename="../scene/form2.cpp" line="201"/>
+        <location filename="../scene/form2.cpp" line="205"/>
         <source>vertraging</source>
         <translation>slow-down</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="199"/>
+        <location filename="../scene/form2.cpp" line="201"/>
         <source>afspeelsnelheid SloDwn: ~snelheid lichtstralen</source>
         <translation>play speed SloDwn: ~speed of the light rays</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="200"/>
+        <location filename="../scene/form2.cpp" line="202"/>
         <source>hoek y-as</source>
         <translation>angle of the y axis</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="200"/>
+        <location filename="../scene/form2.cpp" line="202"/>
         <source>hoek projectie y-as arg y: 0° -&gt; 360°</source>
         <translation>angle of the projected y axis arg y: 0° -&gt; 360°</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="201"/>
-        <location filename="../scene/form2.cpp" line="205"/>
+        <location filename="../scene/form2.cpp" line="203"/>
+        <location filename="../scene/form2.cpp" line="207"/>
         <source>grootte y-as</source>
         <translation>length of the y axis</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="201"/>
+        <location filename="../scene/form2.cpp" line="203"/>
         <source>grootte projectie y-as mod y: 0.10 -&gt; 1.20</source>
         <translation>length of the projected y axis mod y: 0.10 -&gt; 1.20</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="204"/>
+        <location filename="../scene/form2.cpp" line="206"/>
         <source>hoek y-as in graden</source>
         <translation>angle of the y axis in degrees</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="206"/>
+        <location filename="../scene/form2.cpp" line="208"/>
         <source>standpunt</source>
         <translation>seen from</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="206"/>
+        <location filename="../scene/form2.cpp" line="208"/>
         <source>ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)</source>
         <translation>rest frame/moving frame (relativity of simultaneity)</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="207"/>
+        <location filename="../scene/form2.cpp" line="209"/>
         <source>ruststelsel</source>
         <translation>rest frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="207"/>
+        <location filename="../scene/form2.cpp" line="209"/>
         <source>standpunt in het ruststelsel x,y,t</source>
         <translation>seen from the rest frame x,y,t</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="208"/>
+        <location filename="../scene/form2.cpp" line="210"/>
         <source>bewegend stelsel</source>
         <translation>moving frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="208"/>
+        <location filename="../scene/form2.cpp" line="210"/>
         <source>standpunt in het bewegend stelsel x&apos;,y,t&apos;</source>
         <translation>seen from the moving frame x&apos;,y,t&apos;</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="209"/>
+        <location filename="../scene/form2.cpp" line="211"/>
         <source>view</source>
         <translation>view</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="209"/>
+        <location filename="../scene/form2.cpp" line="211"/>
         <source>2D(x,y)/3D(x,t,y)</source>
         <translation>2D(x,y)/3D(x,t,y)</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="210"/>
+        <location filename="../scene/form2.cpp" line="212"/>
         <source>tijdruimte x,y,t: lichtkegels</source>
         <translation>space-time x,y,t: light cones</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="211"/>
+        <location filename="../scene/form2.cpp" line="213"/>
         <source>ruimte x,y: lichtfronten</source>
         <translation>space x,y: light fronts</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="212"/>
+        <location filename="../scene/form2.cpp" line="214"/>
         <source>Lorentz</source>
         <translation>Lorentz</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="212"/>
+        <location filename="../scene/form2.cpp" line="214"/>
         <source>L.-vervormingen tonen</source>
         <translation>show the Lorentz figures: time dilation, length contraction</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="213"/>
+        <location filename="../scene/form2.cpp" line="215"/>
         <source>Tracing</source>
         <translation>Tracing</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="213"/>
+        <location filename="../scene/form2.cpp" line="215"/>
         <source>spoor lichtstralen trekken (=lichtkegel tonen)</source>
         <translation>trace the light rays (=show the light cones)</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="214"/>
+        <location filename="../scene/form2.cpp" line="216"/>
         <source>einde</source>
         <translation>end</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="214"/>
+        <location filename="../scene/form2.cpp" line="216"/>
         <source>het programma beëindigen</source>
         <translation>end the program</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="215"/>
+        <location filename="../scene/form2.cpp" line="217"/>
         <source>info</source>
         <translation>info</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="215"/>
+        <location filename="../scene/form2.cpp" line="217"/>
         <source>het helpvenster openen</source>
         <translation>open the help window</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::FormFig</name>
+    <message>
+        <location filename="../scene/form_fig.cpp" line="53"/>
+        <source>Getallen en legenda</source>
+        <translation>Figures and legend</translation>
+    </message>
+    <message>
+        <location filename="../scene/form_fig.cpp" line="54"/>
+        <source>getallen en legenda</source>
+        <translation>figures and legend</translation>
+    </message>
+    <message>
+        <location filename="../scene/form_fig.cpp" line="65"/>
+        <source>Legenda</source>
+        <translation>Legend</translation>
     </message>
 </context>
 <context>
@@ -389,54 +565,74 @@
 <context>
     <name>zeltrav4::PictureExport</name>
     <message>
-        <location filename="../scene/picture_export.cpp" line="21"/>
+        <location filename="../scene/picture_export.cpp" line="25"/>
         <source>Afbeelding opslaan</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="22"/>
+        <location filename="../scene/picture_export.cpp" line="26"/>
         <source>Cyclus opnemen</source>
         <translation>Record cycle</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="24"/>
+        <location filename="../scene/picture_export.cpp" line="28"/>
         <source>%1 is niet opgeslagen: %2.</source>
         <translation>%1 was not saved: %2.</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="64"/>
+        <location filename="../scene/picture_export.cpp" line="68"/>
         <source>Afbeelding opslaan…</source>
         <translation>Save picture…</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="66"/>
-        <location filename="../scene/picture_export.cpp" line="128"/>
+        <location filename="../scene/picture_export.cpp" line="70"/>
+        <location filename="../scene/picture_export.cpp" line="189"/>
         <source>Cyclus opnemen…</source>
         <translation>Record cycle…</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="87"/>
+        <location filename="../scene/picture_export.cpp" line="72"/>
+        <source>Getallen en legenda…</source>
+        <translation>Figures and legend…</translation>
+    </message>
+    <message>
+        <location filename="../scene/picture_export.cpp" line="76"/>
+        <source>Eén stap</source>
+        <translation>One step</translation>
+    </message>
+    <message>
+        <location filename="../scene/picture_export.cpp" line="103"/>
         <source>-bew</source>
         <comment>file name: seen from the moving frame</comment>
         <translation>-moving</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="95"/>
+        <location filename="../scene/picture_export.cpp" line="110"/>
+        <source>Hervatten</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location filename="../scene/picture_export.cpp" line="110"/>
+        <source>Pauzeren</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../scene/picture_export.cpp" line="156"/>
         <source>PNG-afbeelding (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="116"/>
+        <location filename="../scene/picture_export.cpp" line="177"/>
         <source>GIF-animatie (*.gif)</source>
         <translation>GIF animation (*.gif)</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="128"/>
+        <location filename="../scene/picture_export.cpp" line="189"/>
         <source>Annuleren</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="174"/>
+        <location filename="../scene/picture_export.cpp" line="235"/>
         <source>De cyclus werd onderbroken; er is niets opgeslagen.</source>
         <translation>The cycle was interrupted; nothing was saved.</translation>
     </message>

@@ -144,12 +144,12 @@ const zeltravLayout = (() => {
   });
 
   // Tab and Shift+Tab move the focus; Enter and space work the focused
-  // button or link. Every other key is the program's.
+  // button, link or panel heading. Every other key is the program's.
   function keyIsThePage(event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return false;
     if (event.key === "Tab") return true;
     const focused = document.activeElement;
-    const onControl = focused && focused !== document.body && focused.matches("button, a[href]");
+    const onControl = focused && focused !== document.body && focused.matches("button, a[href], summary");
     return onControl && (event.key === "Enter" || event.key === " ");
   }
 

@@ -7,8 +7,9 @@
 // pixel covers floor(s) or ceil(s) device pixels each way, and each device
 // pixel is the canvas pixel of its row and column) and in exact blocks at
 // whole factors; the "whole pixels" toggle and its memory; the phone
-// layouts; and the keyboard: Tab and Shift+Tab through every button and
-// link with a visible focus ring, while the program's keys still reach it.
+// layouts; and the keyboard: Tab and Shift+Tab through every button,
+// link and panel heading with a visible focus ring, while the program's
+// keys still reach it.
 
 // Every canvas pixel differs from its four neighbours, so runs of one colour
 // along the picture's rows and columns are the canvas pixels.
@@ -159,9 +160,10 @@ export async function checkLayout({ browser, url, openPage, waitUntil, check, re
   }
 }
 
-// Tab and Shift+Tab go through every button and link shown, each with a
-// ring; the program gets no Tab, but its keys, the step mode's "other key"
-// included, while a button has the focus; Enter works the focused button.
+// Tab and Shift+Tab go through every button, link and panel heading shown,
+// each with a ring; the program gets no Tab, but its keys, the step mode's
+// "other key" included, while a button has the focus; Enter works the
+// focused button.
 export async function checkKeyboard({ browser, url, openPage, waitUntil, check }) {
   const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1280, height: 800 } },
                                                    { clockMs: 43200000 });
@@ -173,7 +175,7 @@ export async function checkKeyboard({ browser, url, openPage, waitUntil, check }
     return { id: e === document.body ? "" : e.id || e.dataset.key || e.textContent,
              ring: style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2 };
   });
-  const controls = await page.evaluate(() => [...document.querySelectorAll("button, a[href]")]
+  const controls = await page.evaluate(() => [...document.querySelectorAll("button, a[href], summary")]
     .filter((e) => e.getClientRects().length > 0).map((e) => e.id || e.dataset.key || e.textContent));
   const before = await keys();
   const forward = [];
@@ -222,7 +224,8 @@ export async function checkKeyboard({ browser, url, openPage, waitUntil, check }
   const tree = await page.locator("#app").ariaSnapshot();
   const buttons = tree.split("\n").filter((line) => /^\s*- button\b/.test(line));
   const nameless = buttons.filter((line) => !/^\s*- button "[^"]+"/.test(line));
-  check("every button has an accessible name", buttons.length >= controls.length - 4 && nameless.length === 0,
+  // (The four links and the panel's heading are not buttons.)
+  check("every button has an accessible name", buttons.length >= controls.length - 5 && nameless.length === 0,
         `${buttons.length} buttons; ${nameless.join("; ")}`);
   check("no page errors with the keyboard", errors.length === 0, errors.join("; "));
   await context.close();

@@ -650,16 +650,16 @@ async function checkFigures(browser, url) {
   const phone = await openPage(browser, url,
     { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 }, { clockMs: 43200000 });
   await waitUntil(phone.page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
-  const shown = () => phone.page.evaluate(() =>
+  const placed = () => phone.page.evaluate(() =>
     JSON.stringify([zeltravLayout.picture, document.getElementById("view").getBoundingClientRect()]));
-  const closed = await shown();
+  const closed = await placed();
   const view = await phone.page.locator("#view").boundingBox();
   const summary = await phone.page.locator("#figures summary").boundingBox();
   check("on a phone the panel is closed below the screen", !(await phone.page.locator("#figures").evaluate((e) => e.open)) &&
         summary.y >= view.y + view.height && summary.height >= 40, JSON.stringify(summary));
   await phone.page.locator("#figures summary").tap();
   await waitUntil(phone.page, "the panel open", () => document.getElementById("figures").open);
-  const opened = await shown();
+  const opened = await placed();
   check("one tap opens it and the screen keeps its size and place", opened === closed, `${opened} was ${closed}`);
   const captions = await phone.page.locator("#keys button").evaluateAll((all) =>
     Object.fromEntries(all.map((b) => [b.dataset.key, b.querySelector(".caption")]).filter(([, c]) => c)
