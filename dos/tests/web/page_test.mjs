@@ -767,8 +767,7 @@ async function main() {
     await checkExports(browser, url);
     await checkButtons(browser, url);
     await checkLanguages(browser, url);
-    const helpers = { browser, url, openPage, waitUntil, check, readPng, palette,
-                      shots: process.env.ZELTRAV_PAGE_SHOTS ? JSON.parse(process.env.ZELTRAV_PAGE_SHOTS) : null };
+    const helpers = { browser, url, openPage, waitUntil, check, readPng, palette };
     await checkLayout(helpers);
     await checkKeyboard(helpers);
   } finally {
