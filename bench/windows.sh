@@ -22,7 +22,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 probe="$bench/xprobe"
 
 wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
-# measure PID NAME CPU_LIMIT WAKEUP_LIMIT: both figures over the next $seconds.
+# measure PID NAME CPU_LIMIT WAKEUP_LIMIT: both figures over the next $seconds
+# (the CPU share also in `cpu`).
 measure() {
     sleep 1
     local t0 w0 t1 w1
@@ -31,7 +32,8 @@ measure() {
     sleep "$seconds"
     t1=$(cpu_ns "$1")
     w1=$(wakeups "$1")
-    row "$2, CPU" "$(awk -v a="$t0" -v b="$t1" -v s="$seconds" 'BEGIN { printf "%.3f", (b - a) / 1e9 * 100 / s }')" "%" "$3"
+    cpu=$(awk -v a="$t0" -v b="$t1" -v s="$seconds" 'BEGIN { printf "%.3f", (b - a) / 1e9 * 100 / s }')
+    row "$2, CPU" "$cpu" "%" "$3"
     row "$2, wakeups" "$(awk -v a="$w0" -v b="$w1" -v s="$seconds" 'BEGIN { printf "%.0f", (b - a) / s }')" "/s" "$4"
 }
 window_of() { xdo search --sync --name "$1" | head -n 1; }  # NAME: the first window of that name
@@ -68,6 +70,7 @@ xdo key F1
 sleep 0.3
 xdo key F1
 measure "$dos" "zeltravdos, animating" 1 130
+window_cpu=$cpu
 # The v/c figure of the top row, in the window at its doubled scale.
 latency_rows "zeltravdos, + or - while animating to the picture" "$("$probe" latency zeltravdos 20 520 0 180 32 key:plus key:minus)"
 xdo key x
@@ -104,3 +107,38 @@ xdo key p
 xdo windowminimize --sync "$wid"
 # No figure of the issue's: the steps go on into the picture, nothing is shown.
 measure "$win" "zeltrav4, minimised" 0.5 10
+
+# zeltravdos full screen (Alt+Enter) at the fractional scales 2.25 on this
+# 1920x1080 screen and 1.6 on a projector's 1024x768 (a server of its own),
+# in the animating window's targets, and against the window at scale 2: the
+# scene and the pace are the same, the painting grows with the picture's
+# area (1.27 times at most here).
+kill "$win" 2>/dev/null || true
+# fullscreen_rows SIZE: animates zeltravdos full screen on the current display.
+fullscreen_rows() {
+    "$zeltravdos" &
+    dos=$!
+    pids+=("$dos")
+    wid=$(window_of '^zeltravdos$')
+    xdo windowfocus --sync "$wid"
+    xdo key F1
+    sleep 0.3
+    xdo key F1
+    xdo key alt+Return
+    local size=
+    for _ in $(seq 100); do
+        size=$(xdo getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+        [ "$size" = "$1" ] && break
+        sleep 0.05
+    done
+    [ "$size" = "$1" ] || fail "zeltravdos full screen is $size, not $1"
+    measure "$dos" "zeltravdos, animating full screen $1" 1 130
+    row "zeltravdos, animating full screen $1, CPU over the 1280x960 window's" \
+        "$(awk -v a="$cpu" -v b="$window_cpu" 'BEGIN { printf "%.2f", a / b }')" "x" 1.5
+    xdo key Escape
+    for _ in $(seq 100); do kill -0 "$dos" 2>/dev/null || break; sleep 0.05; done
+}
+fullscreen_rows 1920x1080
+xvfb_screen=1024x768x24 start_xvfb
+start_wm
+fullscreen_rows 1024x768

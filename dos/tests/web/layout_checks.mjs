@@ -87,7 +87,7 @@ function measures(page) {
   });
 }
 
-export async function checkLayout({ browser, url, openPage, waitUntil, check, readPng, palette, shots }) {
+export async function checkLayout({ browser, url, openPage, waitUntil, check, readPng, palette }) {
   const phone = { hasTouch: true, isMobile: true };
   const cases = [
     { name: "1536x730 at 1.25", options: { viewport: { width: 1536, height: 730 }, deviceScaleFactor: 1.25 } },
@@ -103,9 +103,6 @@ export async function checkLayout({ browser, url, openPage, waitUntil, check, re
     const { context, page, errors } = await openPage(browser, url, c.options, { clockMs: 43200000 });
     await waitUntil(page, `the legend page on ${c.name}`, () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
     const ratio = c.options.deviceScaleFactor ?? 1;
-    if (shots && shots[c.name]) {
-      await page.screenshot({ path: shots[c.name] });
-    }
     let m = await measures(page);
     const p = m.picture;
     const limiting = Math.max(p.width / m.viewWidth, p.height / m.viewHeight);
@@ -126,13 +123,21 @@ export async function checkLayout({ browser, url, openPage, waitUntil, check, re
       check(`${c.name}: the licence behind a link`, !m.licenceShown);
       await page.locator("#licence-link").tap();
       check(`${c.name}: the link shows the licence`, (await measures(page)).licenceShown);
+      // Full screen: the screen, the keys and the button that leaves it.
+      await page.locator("#fullscreen").tap();
+      await waitUntil(page, "full screen", () => document.fullscreenElement === document.getElementById("app"));
+      const shown = await page.evaluate(() => [...document.querySelectorAll("#app button, #app a, #app p, #languages")]
+        .filter((e) => e.getClientRects().length > 0 && !e.closest("#keys")).map((e) => e.id || e.textContent));
+      check(`${c.name}: full screen shows only the screen and the keys`, shown.join(" ") === "fullscreen",
+            shown.join(" "));
+      await page.locator("#fullscreen").tap();
+      await waitUntil(page, "the end of full screen", () => document.fullscreenElement === null);
     }
     if (c.upright) {
       check(`${c.name}: the keys grow into the height below the screen`, m.keyHeight >= 60, `${m.keyHeight} px`);
     }
 
     await drawPattern(page, palette);
-    if (process.env.ZELTRAV_DEBUG) await page.screenshot({ path: `/tmp/h24x/pat-${c.name.replace(/\W+/g, "_")}.png` });
     const viewAt = { x: Math.round(m.viewLeft * ratio), y: Math.round(m.viewTop * ratio) };
     const shoot = async () => readPng(await page.screenshot());
     const at = (q) => ({ left: viewAt.x + q.left, top: viewAt.y + q.top, width: q.width, height: q.height });

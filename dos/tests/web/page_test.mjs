@@ -857,8 +857,7 @@ async function main() {
     await checkButtons(browser, url);
     await checkFigures(browser, url);
     await checkLanguages(browser, url);
-    const helpers = { browser, url, openPage, waitUntil, check, readPng, palette,
-                      shots: process.env.ZELTRAV_PAGE_SHOTS ? JSON.parse(process.env.ZELTRAV_PAGE_SHOTS) : null };
+    const helpers = { browser, url, openPage, waitUntil, check, readPng, palette };
     await checkLayout(helpers);
     await checkKeyboard(helpers);
   } finally {
