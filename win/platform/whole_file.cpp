@@ -13,14 +13,13 @@ namespace zeltrav4 {
 
 bool WholeFile::fail(const zeltrav::posix::WriteFailure& failure) {
     using Kind = zeltrav::posix::WriteFailure::Kind;
-    auto tr = [](const char* text) { return QCoreApplication::translate("WholeFile", text); };
     switch (failure.kind) {
         case Kind::system: error_ = QString::fromLocal8Bit(std::strerror(failure.error)); break;
-        case Kind::notRegular: error_ = tr("het is geen gewoon bestand"); break;
-        case Kind::linkOfOtherUser: error_ = tr("het is een symbolische koppeling van een andere gebruiker"); break;
-        case Kind::linkToMissing: error_ = tr("het is een symbolische koppeling naar een bestand dat er niet is"); break;
-        case Kind::linkToFolder: error_ = tr("het is een symbolische koppeling naar een map"); break;
-        case Kind::linkToNonRegular: error_ = tr("het is een symbolische koppeling naar iets anders dan een gewoon bestand"); break;
+        case Kind::notRegular: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is geen gewoon bestand"); break;
+        case Kind::linkOfOtherUser: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is een symbolische koppeling van een andere gebruiker"); break;
+        case Kind::linkToMissing: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is een symbolische koppeling naar een bestand dat er niet is"); break;
+        case Kind::linkToFolder: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is een symbolische koppeling naar een map"); break;
+        case Kind::linkToNonRegular: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is een symbolische koppeling naar iets anders dan een gewoon bestand"); break;
     }
     return false;
 }
