@@ -27,8 +27,10 @@ bool Recording::frame(const Canvas& canvas) {
     }
     if (k == nextPicture_) {
         nextPicture_ = nextPictureFrame(k, frames_, every_);
-        // GIF delays stop at 65535 cs; a longer stretch shows the picture that long.
-        const auto delay = std::min<std::int64_t>(centisecondsAt(nextPicture_) - centisecondsAt(k), 65535);
+        // GIF delays stop at 65535 cs; a longer stretch shows the picture that
+        // long. Only a recording shorter than shortestDelay has a shorter
+        // stretch: its one picture lasts shortestDelay.
+        const auto delay = std::clamp<std::int64_t>(centisecondsAt(nextPicture_) - centisecondsAt(k), shortestDelay, 65535);
         gif_.add(canvas, static_cast<int>(delay));
     }
     return false;

@@ -28,6 +28,8 @@ std::int64_t nextPictureFrame(std::int64_t frame, std::int64_t frames, std::int6
 
 // Records frames 0 to frames - 1 into an animated GIF: the picture of
 // frame 0, then those nextPictureFrame picks, each shown until the next.
+// `frames` and `every` are at most 10^18, so that their sums in 2 ms frames
+// stay inside 64 bits.
 class Recording {
 public:
     // Throws FileWriteError.

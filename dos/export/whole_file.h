@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "posix/whole_file.h"
+
 namespace zeltravdos {
 
 // "cannot write PATH: REASON".
@@ -19,11 +21,11 @@ private:
     std::string reason_;
 };
 
-// A file that appears whole or not at all: written to a new temporary file
-// in the target's folder, created exclusively, and renamed onto the target
-// by commit(). The target must be a regular file if it exists. Unless
-// committed, the temporary file is removed again, also when the process is
-// ended by a signal that installWriteSignalCleanup() handles. One at a time.
+// A file that appears whole or not at all, by the policy both programs
+// share (posix/whole_file.h): the new file unnamed or beside the target,
+// put in place by commit(); an existing target a regular file the user may
+// write, which keeps its mode; a symbolic link followed only when the user
+// owns it and it leads to a regular file. One at a time.
 class WholeFile {
 public:
     // Throws FileWriteError.
@@ -32,24 +34,27 @@ public:
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
 
-    std::FILE* stream() const { return file_; }
+    std::FILE* stream() const { return stream_; }
     const std::string& target() const { return target_; }
 
     // The error of a failed write to stream(), for a FileWriteError.
     std::string writeErrorReason() const;
 
-    // Closes the file and renames it onto the target; throws FileWriteError.
+    // Closes the file and puts it in place; throws FileWriteError.
     void commit();
 
 private:
     std::string target_;
-    std::string name_;
-    std::FILE* file_ = nullptr;
+    zeltrav::posix::WholeFile file_;
+    std::FILE* stream_ = nullptr;
 };
 
-// Makes SIGTERM, SIGINT and SIGHUP end the process with exit code 128 + N,
-// removing the temporary file of a WholeFile being written. A signal already
-// ignored stays ignored.
+// The reason a FileWriteError gives for a failure.
+std::string failureReason(const zeltrav::posix::WriteFailure& failure);
+
+// Ignores SIGXFSZ (a size limit is a failed write) and makes the signals that
+// would end the process remove the named new file of a WholeFile first (exit
+// code 128 + N). A signal already ignored stays ignored.
 void installWriteSignalCleanup();
 
 }  // namespace zeltravdos

@@ -3,9 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
 # The headless runner as a command: summary lines, exit codes, error lines,
-# shots in the exact palette colours, and recordings.  Usage: headless_runner_test.sh RUNNER
+# shots in the exact palette colours, recordings, and how files are written.
+# Usage: headless_runner_test.sh RUNNER NO_TMPFILE (a library to preload that
+# takes unnamed files away, as some file systems do)
 set -uo pipefail
 runner=$1
+no_tmpfile=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -42,15 +45,15 @@ expect "Esc in the animation" "${start}polls 99\nkey Esc\npolls 1\n" 0 "ended po
 expect "beeps at the slow limit" "${start}key /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\nkey /\npolls 1\n" \
     0 "polls 16 beeps 2" ""
 expect "unknown command" 'key F1\n\nfly 3\n' 2 "" 'zeltravdos-headless: line 3: unknown command "fly"'
-expect "bad number" 'polls -2\n' 2 "" 'zeltravdos-headless: line 1: bad number of polls "-2"'
-expect "bad number" 'polls 1x\n' 2 "" 'zeltravdos-headless: line 1: bad number of polls "1x"'
+expect "bad number" 'polls -2\n' 2 "" 'zeltravdos-headless: line 1: bad number of polls "-2" (0 to 10^18)'
+expect "bad number" 'polls 1x\n' 2 "" 'zeltravdos-headless: line 1: bad number of polls "1x" (0 to 10^18)'
 expect "unknown key" 'key Tab\n' 2 "" 'zeltravdos-headless: line 1: unknown key "Tab"'
 expect "bad clock" 'clock 86400\n' 2 "" 'zeltravdos-headless: line 1: bad time of day "86400"'
 expect "polls during a wait" "${start}key a\npolls 1\npolls 5\n" 2 "" 'zeltravdos-headless: line 7: polls while the program waits for a key'
 expect "unwritable shot" "${start}shot $work/no/such/dir/a.png\n" 2 "" \
     "zeltravdos-headless: line 5: cannot write $work/no/such/dir/a.png: No such file or directory"
 [ -e "$work/no" ] && fail "a half-written shot was left"
-expect "control bytes in a word" 'fly\033[2J\n' 2 "" 'zeltravdos-headless: line 1: unknown command "fly\x1b[2J"'
+expect "control bytes in a word" 'fly\033[2J\n' 2 "" 'zeltravdos-headless: line 1: a control character in "fly\x1b[2J"'
 long=$(head -c 10000000 /dev/zero | tr '\0' 'k')
 expect "a 10 MB word" "key $long\n" 2 "" \
     "zeltravdos-headless: line 1: unknown key \"$(printf 'k%.0s' $(seq 40))\"... (10000000 bytes)"
@@ -78,44 +81,13 @@ expect "shot beside a planted link" "${start}shot $work/shots/s.png\nshot $work/
 left=$(cd "$work/shots" && ls -A | sort | tr '\n' ' ')
 [ "$left" = "fifo folder s.png s.png.tmp " ] || fail "shots left behind: $left"
 
-# Ended by a signal while a shot is being written: exit code 128 + N and no
-# temporary file left.
-shots=$(printf "shot $work/sig/s.png\n%.0s" $(seq 20000))
-for signal in TERM INT HUP; do
-    rm -rf "$work/sig"
-    mkdir "$work/sig"
-    printf '%b%s\n' "$start" "$shots" >"$work/sig.script"
-    # A background job of a script starts with SIGINT ignored.
-    env --default-signal=INT "$runner" "$work/sig.script" >/dev/null 2>&1 &
-    pid=$!
-    caught=0
-    for _ in $(seq 2000); do  # until the runner is stopped inside a write
-        if [ -n "$(cd "$work/sig" && ls -A | grep -vx s.png)" ]; then
-            kill -STOP "$pid"
-            if [ -n "$(cd "$work/sig" && ls -A | grep -vx s.png)" ]; then
-                caught=1
-                kill -"$signal" "$pid"
-                kill -CONT "$pid"
-                break
-            fi
-            kill -CONT "$pid"
-        fi
-        sleep 0.001
-    done
-    [ "$caught" = 1 ] || { kill -KILL "$pid"; fail "SIG$signal: never saw a shot being written"; }
-    ended "$pid" "SIG$signal during a shot"
-    [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: exit code $rc"
-    left=$(cd "$work/sig" && ls -A | grep -vx s.png | tr '\n' ' ')
-    [ -z "$left" ] || fail "SIG$signal left $left"
-done
-
 # Recordings: their command line, their errors, and nothing left behind.
 mkdir "$work/rec"
 expect "record without frames" "record $work/rec/a.gif\n" 2 "" \
     'zeltravdos-headless: line 1: record needs a file name, a number of frames and perhaps frames per picture'
-expect "record of no frames" "record $work/rec/a.gif 0\n" 2 "" 'zeltravdos-headless: line 1: bad number of frames "0"'
+expect "record of no frames" "record $work/rec/a.gif 0\n" 2 "" 'zeltravdos-headless: line 1: bad number of frames "0" (1 to 10^18)'
 expect "record with a bad interval" "record $work/rec/a.gif 10 x\n" 2 "" \
-    'zeltravdos-headless: line 1: bad number of frames per picture "x"'
+    'zeltravdos-headless: line 1: bad number of frames per picture "x" (1 to 10^18)'
 expect "record while waiting" "${start}key a\npolls 1\nrecord $work/rec/a.gif 10\n" 2 "" \
     'zeltravdos-headless: line 7: record while the program waits for a key'
 expect "record onto a fifo" "${start}record $work/shots/fifo 10\n" 2 "" \
@@ -136,32 +108,175 @@ expect "a recording" "${start}record $work/rec/a.gif 100 4\nshot $work/rec/a.png
 [ "$(($(identify -format '%T+' "$work/rec/a.gif")0))" = 20 ] || fail "a.gif lasts other than 20 cs"
 left=$(cd "$work/rec" && ls -A | sort | tr '\n' ' ')
 [ "$left" = "a.gif a.png " ] || fail "recordings left behind: $left"
-# A full disk, as a file size limit of 2 kB: an error line, nothing left.
-mkdir "$work/full"
-for command in "shot a.png" "record a.gif 100"; do
-    target=$(cut -d' ' -f2 <<<"$command")
-    err=$( (trap '' XFSZ; ulimit -f 2; printf '%b%s\n' "$start" "${command/ / $work/full/}" | "$runner" - 2>&1 >/dev/null) )
-    rc=$?
-    [ "$rc" = 2 ] || fail "$command on a full disk: exit code $rc"
-    [ "$err" = "zeltravdos-headless: line 5: cannot write $work/full/$target: File too large" ] || fail "$command on a full disk: $err"
-    [ -z "$(ls -A "$work/full")" ] || fail "$command on a full disk left $(ls -A "$work/full")"
-done
-# Ended by a signal during a recording: no temporary file left.
-printf '%brecord %s 100000000\n' "$start" "$work/rec/long.gif" >"$work/rec.script"
-env --default-signal=INT "$runner" "$work/rec.script" >/dev/null 2>&1 &
-pid=$!
-begun=0
-for _ in $(seq 5000); do  # until the recording has begun
-    [ -n "$(cd "$work/rec" && ls -A | grep -v '^a\.')" ] && { begun=1; break; }
-    sleep 0.001
-done
-[ "$begun" = 1 ] || fail "a recording of 10^8 frames had not begun after 5000 looks"
-kill -TERM "$pid"
-ended "$pid" "SIGTERM during a recording"
-[ "$rc" = 143 ] || fail "SIGTERM during a recording: exit code $rc"
-left=$(cd "$work/rec" && ls -A | sort | tr '\n' ' ')
-[ "$left" = "a.gif a.png " ] || fail "SIGTERM during a recording left $left"
+# The two ways a file is made: unnamed (where the file system allows) and,
+# as on a file system without unnamed files, named beside its target.
+# in_mode MODE [ASAN_OPTION...]: sets `prefix` to the command that runs a
+# program in that mode, with these sanitizer options.
+in_mode() {
+    local options=${ASAN_OPTIONS:-}
+    for o in "${@:2}"; do options=${options:+$options:}$o; done
+    prefix=(env --default-signal ASAN_OPTIONS="$options")
+    [ "$1" = named ] && prefix+=(LD_PRELOAD="$no_tmpfile" ASAN_OPTIONS="${options:+$options:}verify_asan_link_order=0")
+}
+# opened PID FOLDER: whether PID has a file of FOLDER open.
+opened() { ls -l "/proc/$1/fd" 2>/dev/null | grep -qF -- "$2/"; }
 
+# A size limit: an error line with its reason, nothing left, however the
+# file is made (the runner ignores SIGXFSZ itself).
+for mode in unnamed named; do
+    for command in "shot a.png" "record a.gif 100"; do
+        rm -rf "$work/full" && mkdir "$work/full"
+        target=$(cut -d' ' -f2 <<<"$command")
+        in_mode $mode
+        err=$( (ulimit -f 2; printf '%b%s\n' "$start" "${command/ / $work/full/}" | "${prefix[@]}" "$runner" - 2>&1 >/dev/null) )
+        rc=$?
+        [ "$rc" = 2 ] || fail "$mode: $command under a size limit: exit code $rc"
+        [ "$err" = "zeltravdos-headless: line 5: cannot write $work/full/$target: File too large" ] ||
+            fail "$mode: $command under a size limit: $err"
+        [ -z "$(ls -A "$work/full")" ] || fail "$mode: $command under a size limit left $(ls -A "$work/full")"
+    done
+done
+
+# Every signal whose default ends the process and that can be caught, during
+# a long recording: exit code 128 + N and nothing left. The sanitizers' own
+# fault handlers stand aside, as in a normal build.
+signals="HUP INT QUIT ILL TRAP ABRT BUS FPE USR1 SEGV USR2 PIPE ALRM TERM STKFLT XCPU VTALRM PROF IO PWR SYS RTMIN RTMAX"
+printf '%brecord %s 100000000\n' "$start" "$work/sigrec/long.gif" >"$work/sigrec.script"
+for mode in unnamed named; do
+    for signal in $signals; do
+        rm -rf "$work/sigrec" && mkdir "$work/sigrec"
+        # A background job of a script starts with SIGINT and SIGQUIT ignored:
+        # env --default-signal.
+        in_mode $mode handle_segv=0 handle_sigbus=0 handle_sigfpe=0
+        "${prefix[@]}" "$runner" "$work/sigrec.script" >/dev/null 2>"$work/sigrec.err" &
+        pid=$!
+        begun=0
+        for _ in $(seq 5000); do  # until the recording's file is open
+            opened "$pid" "$work/sigrec" && { begun=1; break; }
+            sleep 0.002
+        done
+        [ "$begun" = 1 ] || fail "$mode: a recording of 10^8 frames had not begun after 5000 looks"
+        names=$(ls -A "$work/sigrec" | tr '\n' ' ')
+        if [ "$mode" = named ]; then
+            [[ $names == .long.gif.??????" " ]] || fail "named: the recording is not under a name beside it: \"$names\""
+        else
+            [ -z "$names" ] || fail "unnamed: the recording has a name: $names"
+        fi
+        kill -"$signal" "$pid"
+        ended "$pid" "$mode: SIG$signal during a recording"
+        [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "$mode: SIG$signal during a recording: exit code $rc $(head -c 300 "$work/sigrec.err")"
+        left=$(ls -A "$work/sigrec" | tr '\n' ' ')
+        [ -z "$left" ] || fail "$mode: SIG$signal during a recording left $left"
+    done
+done
+
+# File names: in quotes with blanks, quotes and backslashes; UTF-8 shown as
+# it is in messages, other bytes escaped; a NUL or another control
+# character an error, nothing written.
+mkdir "$work/names" "$work/names/Mijn afbeeldingen"
+expect "a quoted name with a blank" "${start}shot \"$work/names/Mijn afbeeldingen/x.png\"\nrecord \"$work/names/Mijn afbeeldingen/x.gif\" 10 2\n" \
+    0 "polls 12 beeps 0" ""
+expect "quotes and backslashes in a name" "${start}shot \"$work/names/say \\\\\"hi\\\\\" \\\\\\\\o.png\"   # a comment\n" 0 "polls 2 beeps 0" ""
+left=$(cd "$work/names" && find . -type f | sort | tr '\n' ' ')
+[ "$left" = './Mijn afbeeldingen/x.gif ./Mijn afbeeldingen/x.png ./say "hi" \o.png ' ] || fail "quoted names wrote: $left"
+[ "$(identify -format '%w %h' "$work/names/Mijn afbeeldingen/x.png")" = "640 480" ] || fail "the quoted name holds no picture"
+# name | script line | message after "line 5: "
+while IFS='|' read -r what line message; do
+    expect "$what" "${start}${line}\n" 2 "" "zeltravdos-headless: line 5: $message"
+done <<EOT
+a NUL byte in a name|shot $work/names/a\\0b.png|a control character in "$work/names/a\\x00b.png"
+a NUL byte in quotes|shot "$work/names/a\\0b.png"|a control character in "\\"$work/names/a\\x00b.png\\""
+a tab in quotes|shot "$work/names/a\\tb.png"|a control character in "\\"$work/names/a\\x09b.png\\""
+a quote not closed|shot "$work/names/a b.png|no closing quote in "\\"$work/names/a b.png"
+another escape|shot "$work/names/a\\\\nb.png"|a backslash in quotes goes only before " or \\ in "\\"$work/names/a\\\\nb.png\\""
+text after the quote|shot "$work/names/a"b.png|no blank after the closing quote in "\\"$work/names/a\\"b.png"
+blanks unquoted|shot $work/names/Mijn afbeeldingen/y.png|shot needs a file name
+a folder with a blank|shot "$work/names/no such/x.png"|cannot write $work/names/no such/x.png: No such file or directory
+UTF-8 as it is|shot $work/names/géén/x.png|cannot write $work/names/géén/x.png: No such file or directory
+other bytes escaped|shot $work/names/g\\xe9\\xe9n/x.png|cannot write $work/names/g\\xe9\\xe9n/x.png: No such file or directory
+frames past the limit|record $work/names/a.gif 9223372036854775807|bad number of frames "9223372036854775807" (1 to 10^18)
+frames one past the limit|record $work/names/a.gif 1000000000000000001|bad number of frames "1000000000000000001" (1 to 10^18)
+frames per picture past it|record $work/names/a.gif 10 1000000000000000001|bad number of frames per picture "1000000000000000001" (1 to 10^18)
+polls past the limit|polls 1000000000000000001|bad number of polls "1000000000000000001" (0 to 10^18)
+EOT
+left=$(cd "$work/names" && find . -type f | sort | tr '\n' ' ')
+[ "$left" = './Mijn afbeeldingen/x.gif ./Mijn afbeeldingen/x.png ./say "hi" \o.png ' ] || fail "bad names wrote: $left"
+[ ! -e "$work/names/a" ] || fail "a name with a NUL byte wrote the name before it"
+# The largest counts are taken (a recording of 10^18 frames, cut short by Esc).
+expect "the largest counts" "${start}key Esc\nrecord $work/names/big.gif 1000000000000000000 1000000000000000000\n" 2 "" \
+    'zeltravdos-headless: line 6: the program ended after 1 of 1000000000000000000 frames of the recording'
+
+# Protection: an existing file the user may not write is refused with the
+# reason, one replaced keeps its mode (and its owner, for root); links are
+# followed only when the user owns them and they lead to a regular file, and
+# a refusal says what the link is. Run as an ordinary user where the test is
+# root, and as root.
+if [ "$(id -u)" = 0 ]; then
+    chmod 755 "$work"
+    user=nobody
+    as_user() { setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups "$@"; }
+    mkdir "$work/prot" && chown "$user" "$work/prot"
+    cd "$work/prot" || exit 1
+    echo keep >theirs.png && chmod 444 theirs.png
+    echo keep >theirs-open.png && chmod 666 theirs-open.png
+    as_user sh -c 'echo keep >mine.png && chmod 600 mine.png && echo keep >mine-ro.png && chmod 400 mine-ro.png &&
+        echo keep >mine-aim.png && chmod 640 mine-aim.png && ln -s mine-aim.png mine-link.png &&
+        echo keep >root-aim.png && chmod 640 root-aim.png && mkdir folder && ln -s folder mine-to-folder.png &&
+        ln -s gone.png mine-dangling.png && mkfifo fifo && ln -s fifo mine-to-fifo.png'
+    ln -s root-aim.png root-link.png
+    echo keep >for-root.png && chown "$user" for-root.png && chmod 604 for-root.png
+    cd - >/dev/null || exit 1
+    # who | file | exit code | reason ("" when written) | mode and owner after ("" for none)
+    while IFS='|' read -r who file code reason after; do
+        run=("$runner" -)
+        [ "$who" = user ] && run=(as_user "$runner" -)
+        err=$(printf '%bshot %s\n' "$start" "$work/prot/$file" | "${run[@]}" 2>&1 >/dev/null)
+        rc=$?
+        [ "$rc" = "$code" ] || fail "$who, $file: exit code $rc ($err)"
+        if [ -n "$reason" ]; then
+            [ "$err" = "zeltravdos-headless: line 5: cannot write $work/prot/$file: $reason" ] || fail "$who, $file: $err"
+        else
+            [ -z "$err" ] || fail "$who, $file: $err"
+        fi
+        real=$(readlink -f "$work/prot/$file")
+        if [ -z "$after" ]; then
+            [ ! -e "$real" ] || fail "$who, $file: made $real"
+            continue
+        fi
+        [ "$(stat -c '%a %U' "$real")" = "$after" ] || fail "$who, $file: $(stat -c '%a %U' "$real") after, expected $after"
+        if [ -n "$reason" ] && [ -f "$real" ]; then
+            [ "$(head -c 4 "$real")" = keep ] || fail "$who, $file: refused, but changed"
+        elif [ -z "$reason" ]; then
+            [ "$(identify -format '%w %h' "$real")" = "640 480" ] || fail "$who, $file: no picture"
+        fi
+    done <<EOT
+user|theirs.png|2|Permission denied|444 root
+user|theirs-open.png|0||666 $user
+user|mine.png|0||600 $user
+user|mine-ro.png|2|Permission denied|400 $user
+root|mine-link.png|2|a symbolic link of another user|640 $user
+user|mine-link.png|0||640 $user
+user|root-link.png|2|a symbolic link of another user|640 $user
+root|root-link.png|0||640 $user
+user|mine-to-folder.png|2|a symbolic link to a folder|755 $user
+user|mine-dangling.png|2|a symbolic link to a missing file|
+user|mine-to-fifo.png|2|a symbolic link to something other than a regular file|644 $user
+root|for-root.png|0||604 $user
+EOT
+    [ -L "$work/prot/mine-link.png" ] && [ -L "$work/prot/root-link.png" ] || fail "a followed link was replaced"
+    [ ! -e "$work/prot/gone.png" ] || fail "a dangling link made its target"
+    left=$(ls -A "$work/prot" | grep '^\.' | tr '\n' ' ')
+    [ -z "$left" ] || fail "protection cases left $left"
+else
+    echo "protection cases need root to make a second user's files: not run"
+fi
+
+# --help and the manual list the same exit codes.
+man_page=$(dirname "$0")/../../data/man/zeltravdos-headless.1
+codes() { grep -oE '\b[0-9]+\b' | sort -un | tr '\n' ' '; }
+from_help=$("$runner" --help | sed -n '/^Exit status/,/^The manual/p' | codes)
+from_man=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$man_page" | codes)
+[ "$from_help" = "$from_man" ] || fail "exit codes: --help lists $from_help, the manual $from_man"
 # A script file as the argument, and a shot of the first frame.
 printf "${start}shot $work/first.png\n" >"$work/script"
 out=$("$runner" "$work/script") || fail "script file: exit code $?"

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +81,9 @@ struct Recorded {
     std::int64_t every;
 };
 
+// By name, so that the tests' names are the same in every build.
+void PrintTo(const Recorded& r, std::ostream* out) { *out << r.name; }
+
 class RecordingTest : public ::testing::TestWithParam<Recorded> {};
 
 // The screen a player shows after each picture, with the picture's delay,
@@ -119,8 +123,8 @@ TEST_P(RecordingTest, EveryPictureIsTheScreenAtItsFrame) {
         GraphicsControlBlock control{};
         ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), i, &control), GIF_OK) << "picture " << i;
         EXPECT_EQ(control.DisposalMode, DISPOSE_DO_NOT) << "picture " << i;
-        // Browsers show shorter delays for 100 ms; only a recording shorter than that has one.
-        EXPECT_GE(control.DelayTime, std::min<std::int64_t>(2, (2 * r.frames + 5) / 10)) << "picture " << i;
+        // Browsers show shorter delays for 100 ms.
+        EXPECT_GE(control.DelayTime, 2) << "picture " << i;
         EXPECT_EQ(gif->SavedImages[i].ImageDesc.ColorMap, nullptr) << "picture " << i;
         std::int64_t frame = 0;
         while ((2 * frame + 5) / 10 < elapsed) frame += r.every;
@@ -128,7 +132,8 @@ TEST_P(RecordingTest, EveryPictureIsTheScreenAtItsFrame) {
         pictureFrames.push_back(frame);
         elapsed += control.DelayTime;
     }
-    EXPECT_EQ(elapsed, (2 * r.frames + 5) / 10) << "the delays add up to another length";
+    // A recording shorter than 2 cs is one picture of 2 cs.
+    EXPECT_EQ(elapsed, std::max<std::int64_t>(2, (2 * r.frames + 5) / 10)) << "the delays add up to another length";
 
     // Frames count from the poll that runs the record command.
     const std::int64_t keyPolls = std::int64_t(std::count(r.keys.begin(), r.keys.end(), '\n') / 2);
@@ -168,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Fast and tracing, over a cycle's end and the next cycle's fresh scene.
                       Recorded{"tracedFastCycles", "key .\npolls 1\nkey +\npolls 1\nkey /\npolls 1\nkey /\npolls 1\n", 1500, 5},
                       Recorded{"everyFrame", "key 0\npolls 1\n", 300, 1},
-                      Recorded{"fewerFramesThanAPicture", "", 3, 8}),
+                      Recorded{"fewerFramesThanAPicture", "", 3, 8},
+                      Recorded{"oneFrame", "", 1, 1}),
     [](const ::testing::TestParamInfo<Recorded>& param) { return std::string(param.param.name); });
 
 // Where pictures fall: always at least 2 cs apart, never a stretch at the
@@ -177,7 +183,9 @@ TEST(RecordingSchedule, DelaysAddUpAndNoneIsTooShort) {
     const struct {
         std::int64_t frames, every, pictures;
     } cases[] = {{2000, 8, 150}, {2000, 10, 200}, {2000, 1, 200}, {2001, 8, 150}, {14, 8, 1}, {15, 5, 1}, {1, 1, 1},
-                 {20, 20, 1},    {100000, 3, 10000}, {7, 1000, 1}};
+                 {20, 20, 1},    {100000, 3, 10000}, {7, 1000, 1},
+                 // The largest counts the script takes.
+                 {1'000'000'000'000'000'000, 1'000'000'000'000'000'000, 1}, {1'000'000'000'000'000'000, 300'000'000'000'000'000, 4}};
     for (const auto& c : cases) {
         std::int64_t frame = 0, pictures = 0;
         while (frame < c.frames) {

@@ -637,4 +637,32 @@
         <translation>The cycle was interrupted; nothing was saved.</translation>
     </message>
 </context>
+<context>
+    <name>zeltrav4::WholeFile</name>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="18"/>
+        <source>het is geen gewoon bestand</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="19"/>
+        <source>het is een symbolische koppeling van een andere gebruiker</source>
+        <translation>it is a symbolic link of another user</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="20"/>
+        <source>het is een symbolische koppeling naar een bestand dat er niet is</source>
+        <translation>it is a symbolic link to a missing file</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="21"/>
+        <source>het is een symbolische koppeling naar een map</source>
+        <translation>it is a symbolic link to a folder</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="22"/>
+        <source>het is een symbolische koppeling naar iets anders dan een gewoon bestand</source>
+        <translation>it is a symbolic link to something other than a regular file</translation>
+    </message>
+</context>
 </TS>

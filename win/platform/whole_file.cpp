@@ -2,44 +2,43 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "platform/whole_file.h"
 
-#include <QFileInfo>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
 
 namespace zeltrav4 {
 
+bool WholeFile::fail(const zeltrav::posix::WriteFailure& failure) {
+    using Kind = zeltrav::posix::WriteFailure::Kind;
+    switch (failure.kind) {
+        case Kind::system: error_ = QString::fromLocal8Bit(std::strerror(failure.error)); break;
+        case Kind::notRegular: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is geen gewoon bestand"); break;
+        case Kind::linkOfOtherUser: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is een symbolische koppeling van een andere gebruiker"); break;
+        case Kind::linkToMissing: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is een symbolische koppeling naar een bestand dat er niet is"); break;
+        case Kind::linkToFolder: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is een symbolische koppeling naar een map"); break;
+        case Kind::linkToNonRegular: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is een symbolische koppeling naar iets anders dan een gewoon bestand"); break;
+    }
+    return false;
+}
+
 bool WholeFile::open() {
-    const QFileInfo target(file_.fileName());
-    if (target.exists() && !target.isFile()) {
-        error_ = QStringLiteral("het is geen gewoon bestand");
-        return false;
-    }
-    // Unbuffered, so that a short write (a full disk, a size limit) reaches
-    // the writer as one, rather than being lost in a buffer's flush.
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error_ = file_.errorString();
-        return false;
-    }
-    return true;
+    return file_.open(QFile::encodeName(path_).toStdString()) || fail(file_.failure());
 }
 
 bool WholeFile::write(const char* data, qint64 size) {
     qint64 done = 0;
     while (done < size) {
-        const qint64 n = file_.write(data + done, size - done);
-        if (n <= 0) {
-            error_ = file_.errorString();
-            return false;
-        }
+        const ssize_t n = ::write(file_.descriptor(), data + done, std::size_t(size - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail({zeltrav::posix::WriteFailure::Kind::system, n < 0 ? errno : ENOSPC});
         done += n;
     }
     return true;
 }
 
-bool WholeFile::commit() {
-    if (!file_.commit()) {
-        error_ = file_.errorString();
-        return false;
-    }
-    return true;
-}
+bool WholeFile::commit() { return file_.commit() || fail(file_.failure()); }
 
 }  // namespace zeltrav4

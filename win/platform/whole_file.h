@@ -2,17 +2,20 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #pragma once
 
-#include <QSaveFile>
 #include <QString>
+
+#include "posix/whole_file.h"
 
 namespace zeltrav4 {
 
-// A file that appears under its name whole or not at all: written beside
-// it and renamed onto it by commit(), or dropped. An existing target must
-// be a regular file (after links). A false result leaves the reason in error().
+// A file that appears under its name whole or not at all, by the policy
+// both programs share (posix/whole_file.h): an existing target must be a
+// regular file the user may write and keeps its mode; a symbolic link is
+// followed only when the user owns it and it leads to a regular file. A
+// false result leaves the reason in error().
 class WholeFile {
 public:
-    explicit WholeFile(const QString& path) : file_(path) {}
+    explicit WholeFile(const QString& path) : path_(path) {}
 
     bool open();
     // All of `data`, or false: a short write is tried again for its reason.
@@ -21,7 +24,10 @@ public:
     QString error() const { return error_; }
 
 private:
-    QSaveFile file_;
+    bool fail(const zeltrav::posix::WriteFailure& failure);
+
+    QString path_;
+    zeltrav::posix::WholeFile file_;
     QString error_;
 };
 

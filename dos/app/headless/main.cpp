@@ -35,12 +35,15 @@ constexpr const char* helpText =
     "clock SECONDS (the time of day), shot FILE (the screen as a PNG),\n"
     "record FILE FRAMES [EVERY] (the next FRAMES frames as an animated GIF,\n"
     "a picture every EVERY frames, 8 unless given); # starts a comment.\n"
+    "Counts are at most 10^18. A word in double quotes may hold blanks, and\n"
+    "\\\" and \\\\ for a quote and a backslash: shot \"Mijn afbeeldingen/a.png\".\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
-    "\n"
-    "Exit status: 0 when the script ran, 2 for a bad command line or script.\n"
+    "Exit status: 0 when the script ran; 2 for a bad command line or script\n"
+    "or a picture not written; 3 for an internal error; 128 + N when ended\n"
+    "by signal N.\n"
     "The manual: man zeltravdos-headless\n";
 
 constexpr const char* hint = "Try \"zeltravdos-headless --help\" for more information.\n";

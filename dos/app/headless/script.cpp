@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "app/headless/script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -18,36 +19,76 @@ namespace zeltravdos::headless {
 
 namespace {
 
-std::string escape(std::string_view text, bool inQuotes) {
+// The length of the UTF-8 sequence that starts `text`, or 0 where it is not
+// one, or one of the C1 controls (U+0080 to U+009F), which a terminal obeys.
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(i) & 0x3Fu);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code <= 0x9F) return 0;
+    return length;
+}
+
+// At most `limit` bytes of `text`, escaped, and how many of its bytes that took.
+std::pair<std::string, std::size_t> escape(std::string_view text, std::size_t limit, bool inQuotes) {
     std::string out;
-    for (const char c : text) {
+    std::size_t i = 0;
+    while (i < text.size() && i < limit) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\' || (inQuotes && c == '"')) {
             out += '\\';
             out += c;
-        } else if (byte < 0x20 || byte >= 0x7F) {
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else if (const std::size_t n = byte >= 0x80 ? utf8Length(text.substr(i)) : 0; n != 0) {
+            if (i + n > limit) break;  // never half a character
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        } else {
             char hex[5];
             std::snprintf(hex, sizeof hex, "\\x%02x", byte);
             out += hex;
-        } else {
-            out += c;
         }
+        ++i;
     }
-    return out;
+    return {out, i};
 }
 
-std::string cutNote(std::string_view text, std::size_t limit) {
-    return text.size() > limit ? "... (" + std::to_string(text.size()) + " bytes)" : "";
+std::string cutNote(std::string_view text, std::size_t shown) {
+    return shown < text.size() ? "... (" + std::to_string(text.size()) + " bytes)" : "";
 }
 
 }  // namespace
 
 std::string quoted(std::string_view word, std::size_t limit) {
-    return '"' + escape(word.substr(0, limit), true) + '"' + cutNote(word, limit);
+    const auto [shown, taken] = escape(word, limit, true);
+    return '"' + shown + '"' + cutNote(word, taken);
 }
 
 std::string escaped(std::string_view text, std::size_t limit) {
-    return escape(text.substr(0, limit), false) + cutNote(text, limit);
+    const auto [shown, taken] = escape(text, limit, false);
+    return shown + cutNote(text, taken);
 }
 
 namespace {
@@ -55,18 +96,67 @@ namespace {
 // File names are shown whole unless absurdly long.
 constexpr std::size_t fileNameLimit = 256;
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }
+
+// The words of a line: separated by blanks; a word in double quotes may hold
+// blanks, and \" and \\ for a quote and a backslash. A "#" word starts a
+// comment, and a lone '"' is a word as it is, as the names of keys.
+std::vector<std::string> words(const std::string& line, std::int64_t number) {
     std::vector<std::string> out;
-    for (std::string w; in >> w;) {
-        // A "#" word starts a comment, except as the name of a key.
-        if (w[0] == '#' && !(out.size() == 1 && out[0] == "key")) break;
-        out.push_back(w);
+    const std::size_t n = line.size();
+    const auto bareEnd = [&](std::size_t from) {
+        while (from < n && !blank(line[from])) ++from;
+        return from;
+    };
+    for (std::size_t i = 0;;) {
+        while (i < n && blank(line[i])) ++i;
+        if (i == n) break;
+        const bool keyName = out.size() == 1 && out[0] == "key";
+        const std::size_t start = i;
+        // The word as written, past its closing quote if it has one.
+        const auto asWritten = [&] {
+            std::size_t end = bareEnd(start);
+            if (line[start] == '"') {
+                for (end = start + 1; end < n && line[end] != '"'; ++end) {
+                    if (line[end] == '\\') ++end;
+                }
+                end = bareEnd(std::min(end + 1, n));
+            }
+            return quoted(std::string_view(line).substr(start, end - start));
+        };
+        if (line[i] == '#' && !keyName) break;
+        if (line[i] == '"' && !(keyName && bareEnd(i) == i + 1)) {
+            std::string word;
+            for (++i;; ++i) {
+                if (i == n) throw ScriptError(number, "no closing quote in " + quoted(std::string_view(line).substr(start)));
+                if (line[i] == '"') break;
+                if (line[i] == '\\') {
+                    if (i + 1 == n || (line[i + 1] != '"' && line[i + 1] != '\\')) {
+                        throw ScriptError(number, "a backslash in quotes goes only before \" or \\ in " + asWritten());
+                    }
+                    ++i;
+                } else if (control(line[i])) {
+                    throw ScriptError(number, "a control character in " + asWritten());
+                }
+                word += line[i];
+            }
+            ++i;
+            if (i < n && !blank(line[i])) throw ScriptError(number, "no blank after the closing quote in " + asWritten());
+            out.push_back(std::move(word));
+        } else {
+            const std::size_t end = bareEnd(i);
+            for (std::size_t j = i; j < end; ++j) {
+                if (control(line[j])) throw ScriptError(number, "a control character in " + asWritten());
+            }
+            out.push_back(line.substr(i, end - i));
+            i = end;
+        }
     }
     return out;
 }
 
-KeyText keyNamed(const std::string& name, int line) {
+KeyText keyNamed(const std::string& name, std::int64_t line) {
     static const struct {
         const char* name;
         std::string_view text;
@@ -81,7 +171,7 @@ KeyText keyNamed(const std::string& name, int line) {
 
 // One line into text; false at the end of the script. A failing read is an
 // error: the stream then reports it by an exception that carries the reason.
-bool readLine(std::istream& in, std::string& text, int line) {
+bool readLine(std::istream& in, std::string& text, std::int64_t line) {
     const std::ios::iostate mask = in.exceptions();
     try {
         in.exceptions(mask | std::ios::badbit);
@@ -96,10 +186,14 @@ bool readLine(std::istream& in, std::string& text, int line) {
     }
 }
 
-std::int64_t positiveNumber(const std::string& n, int line, const char* what) {
+// A count from `least` to mostCount, or an error that says so.
+std::int64_t count(const std::string& n, std::int64_t least, std::int64_t line, const char* what) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), value);
-    if (error != std::errc() || end != n.data() + n.size() || value < 1) throw ScriptError(line, what + quoted(n));
+    if (error != std::errc() || end != n.data() + n.size() || value < least || value > mostCount) {
+        throw ScriptError(line, std::string("bad number of ") + what + " " + quoted(n) + " (" + std::to_string(least) +
+                                    " to " + mostCountText + ")");
+    }
     return value;
 }
 
@@ -108,8 +202,8 @@ std::int64_t positiveNumber(const std::string& n, int line, const char* what) {
 std::vector<Command> parseScript(std::istream& in) {
     std::vector<Command> script;
     std::string text;
-    for (int line = 1; readLine(in, text, line); ++line) {
-        const std::vector<std::string> w = words(text);
+    for (std::int64_t line = 1; readLine(in, text, line); ++line) {
+        const std::vector<std::string> w = words(text, line);
         if (w.empty()) continue;
         const std::string& verb = w[0];
         auto argument = [&](const char* what) -> const std::string& {
@@ -119,11 +213,7 @@ std::vector<Command> parseScript(std::istream& in) {
         Command c;
         c.line = line;
         if (verb == "polls") {
-            const std::string& n = argument("a number of polls");
-            const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), c.polls);
-            if (error != std::errc() || end != n.data() + n.size() || c.polls < 0) {
-                throw ScriptError(line, "bad number of polls " + quoted(n));
-            }
+            c.polls = count(argument("a number of polls"), 0, line, "polls");
             c.kind = Command::Kind::polls;
         } else if (verb == "key") {
             c.key = keyNamed(argument("a key name"), line);
@@ -143,11 +233,13 @@ std::vector<Command> parseScript(std::istream& in) {
         } else if (verb == "record") {
             if (w.size() != 3 && w.size() != 4) throw ScriptError(line, "record needs a file name, a number of frames and perhaps frames per picture");
             c.file = w[1];
-            c.polls = positiveNumber(w[2], line, "bad number of frames ");
-            if (w.size() == 4) c.every = positiveNumber(w[3], line, "bad number of frames per picture ");
+            if (c.file.empty()) throw ScriptError(line, "record needs a file name");
+            c.polls = count(w[2], 1, line, "frames");
+            if (w.size() == 4) c.every = count(w[3], 1, line, "frames per picture");
             c.kind = Command::Kind::record;
         } else if (verb == "shot") {
             c.file = argument("a file name");
+            if (c.file.empty()) throw ScriptError(line, "shot needs a file name");
             c.kind = Command::Kind::shot;
         } else {
             throw ScriptError(line, "unknown command " + quoted(verb));
