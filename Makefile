@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
-# Every target installs what is missing, configures and builds first.
+# Every target installs the missing Debian packages of the groups it needs
+# (scripts/install-deps), configures and builds first.
 JOBS ?= $(shell nproc)
 BUILD := build
 BUILD_SAN := build-sanitize
@@ -20,24 +21,52 @@ FUZZ_JOBS ?= 1
 # desktop speaks, they start from the C locale; the tests of the language
 # choice set their own.
 TEST_LOCALE := env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8
+# The version, from the one place CMake keeps it.
+VERSION := $(shell sed -n 's/^project.zeltrav VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# What is built carries the last commit's time, not the build's, unless the
+# caller sets one (outside a git checkout, dpkg-buildpackage takes the changelog's).
+ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+SOURCE_DATE_EPOCH := $(shell [ "$$(git rev-parse --show-toplevel 2>/dev/null)" = "$(CURDIR)" ] && git log -1 --format=%ct)
+endif
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
-.PHONY: all deps build build-sanitize build-fuzz dos win web-build web web-test test fuzz bench package check-package check-clean-install clean
+.PHONY: all deps deps-user deps-dev deps-web deps-web-test deps-package programs build build-sanitize build-fuzz \
+	dos win web-build web web-test test fuzz bench package check-package check-clean-install dist clean
 
 all: build
 
+# Everything any target needs.
 deps:
 	@bash scripts/install-deps
+# A user's build and what the programs load when they run.
+deps-user:
+	@bash scripts/install-deps build run
+deps-dev:
+	@bash scripts/install-deps build run test
+deps-web:
+	@bash scripts/install-deps web
+deps-web-test:
+	@bash scripts/install-deps web test
+deps-package:
+	@bash scripts/install-deps build run package
 
-build: deps
+# A user's build (no tests, no benchmarks) in the developer's tree; a tree
+# the developer's targets configured keeps their options.
+programs: deps-user
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+build: deps-dev
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(DEV_OPTIONS) -DZELTRAV_BENCHMARKS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
-build-sanitize: deps
+build-sanitize: deps-dev
 	@cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug $(DEV_OPTIONS) -DZELTRAV_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_SAN) -j $(JOBS) -- --no-print-directory
 
 # The fuzz targets, built with clang in their own tree.
-build-fuzz: deps
+build-fuzz: deps-dev
 	@cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DZELTRAV_FUZZ=ON -DBUILD_TESTING=OFF -DZELTRAV_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzzers -- --no-print-directory
@@ -46,16 +75,18 @@ fuzz: build-fuzz
 	@bash dos/fuzz/run-fuzzers $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # The retro program in its own window.
-dos: build
+dos: programs
+	@cmake --build $(BUILD) -j $(JOBS) --target zeltravdos -- --no-print-directory
 	@./$(BUILD)/dos/zeltravdos
 
 # The desktop program.
-win: build
+win: programs
+	@cmake --build $(BUILD) -j $(JOBS) --target zeltrav4 -- --no-print-directory
 	@./$(BUILD)/win/zeltrav4
 
 # The web page: one folder of static files ($(BUILD_WEB)/page/) for any web
 # host, built with emscripten in a tree of its own.
-web-build: deps
+web-build: deps-web
 	@bash scripts/fetch-giflib-source $(BUILD_WEB)
 	@cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DZELTRAV_WERROR=ON -DZELTRAV_GIFLIB_SOURCE=$(CURDIR)/$(BUILD_WEB)/giflib \
 		-DCMAKE_TOOLCHAIN_FILE=$$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake >/dev/null
@@ -69,7 +100,7 @@ web: web-build
 
 # The page in headless Chromium against the headless runner's shots
 # (playwright-core from the npm registry drives Debian's Chromium).
-web-test: build web-build
+web-test: deps-web-test build web-build
 	@mkdir -p $(BUILD_WEB)/node
 	@cp dos/tests/web/package.json dos/tests/web/package-lock.json $(BUILD_WEB)/node/
 	@cd $(BUILD_WEB)/node && npm ci --no-audit --no-fund --loglevel=error >/dev/null
@@ -87,22 +118,24 @@ test: build build-sanitize build-fuzz check-package web-test
 bench: build
 	@cmake --build $(BUILD) --target run-benchmarks -- --no-print-directory
 
-# The Debian package, from a user's build (no tests, no benchmarks) with
-# Debian's hardening flags.
-package: deps
-	@cmake -S . -B $(BUILD_PKG) -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-	@cmake --build $(BUILD_PKG) -j $(JOBS) -- --no-print-directory
-	@cd $(BUILD_PKG) && cpack >/dev/null
-	@ls $(BUILD_PKG)/zeltrav_*.deb
+# The Debian source and binary packages, built by dpkg-buildpackage in
+# $(BUILD_PKG)/ from the files git tracks (debian/).
+package: deps-package
+	@bash scripts/build-package $(BUILD_PKG) $(JOBS)
 
+# The package's checks, and a second build in another folder that must give
+# the same .debs byte for byte.
 check-package: package
-	@bash scripts/check-package $(BUILD_PKG)
+	@bash scripts/check-package $(BUILD_PKG) $(BUILD_PKG)-again $(JOBS)
+
+# The upstream tarball: the committed tree, without debian/.
+dist: deps-package
+	@git archive --format=tar --prefix=zeltrav-$(VERSION)/ HEAD | xz -6 -T1 >zeltrav-$(VERSION).tar.xz
+	@echo zeltrav-$(VERSION).tar.xz
 
 # apt install of the package into a fresh minimal Debian 12 (root, network, a few minutes).
 check-clean-install: package
 	@bash scripts/check-clean-install $(BUILD_PKG)/zeltrav_*.deb
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_FUZZ) $(BUILD_WEB)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_PKG)-again $(BUILD_FUZZ) $(BUILD_WEB)

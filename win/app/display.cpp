@@ -16,29 +16,31 @@
 
 namespace zeltrav4 {
 
-bool displayReachable() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && !std::string_view(platform).starts_with("xcb")) return true;
-    if (std::getenv("DISPLAY") == nullptr) return false;
+namespace {
+
+constexpr std::string_view unopened = "could not be opened";
+
+// Empty when the X display DISPLAY names answers and has the screen named, else how it failed.
+std::string xFailure() {
     // An X server may reset a connection that arrives right after another
     // one closed (seen with Xvfb): try a few times.
     for (int attempt = 0; attempt < 5; ++attempt) {
         int screen = 0;
         xcb_connection_t* connection = xcb_connect(nullptr, &screen);
-        const bool connected = xcb_connection_has_error(connection) == 0;
-        // A server that answers may still lack the screen named (":0.5").
-        const bool hasScreen = connected && screen < xcb_setup_roots_length(xcb_get_setup(connection));
+        const int error = xcb_connection_has_error(connection);
+        // A server that answers may still lack the screen named (":0.5"):
+        // xcb says so, or the server's list of screens does.
+        const bool lacksScreen = error == XCB_CONN_CLOSED_INVALID_SCREEN ||
+            (error == 0 && screen >= xcb_setup_roots_length(xcb_get_setup(connection)));
         xcb_disconnect(connection);
-        if (hasScreen) return true;
-        if (connected) return false;
+        if (lacksScreen) return "has no screen " + std::to_string(screen);
+        if (error == 0) return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return false;
+    return std::string(unopened);
 }
 
-bool waylandReachable() {
-    const char* name = std::getenv("WAYLAND_DISPLAY");
-    if (name == nullptr || *name == '\0') return false;
+bool waylandReachable(const char* name) {
     std::string path = name;
     if (path.front() != '/') {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -54,6 +56,37 @@ bool waylandReachable() {
     const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(fd);
     return ok;
+}
+
+const char* nonEmpty(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+}  // namespace
+
+std::string findDisplay() {
+    const char* platform = nonEmpty("QT_QPA_PLATFORM");
+    if (platform != nullptr && !std::string_view(platform).starts_with("xcb")) return {};
+    const char* x = nonEmpty("DISPLAY");
+    const char* wayland = platform == nullptr ? nonEmpty("WAYLAND_DISPLAY") : nullptr;
+    const std::string xFailed = x != nullptr ? xFailure() : "";
+    if (x != nullptr && xFailed.empty()) return {};
+    if (wayland != nullptr && waylandReachable(wayland)) {
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        return {};
+    }
+    const std::string xText = x != nullptr ? "the X display \"" + std::string(x) + "\" named by DISPLAY" : "";
+    const std::string waylandText =
+        wayland != nullptr ? "the Wayland display \"" + std::string(wayland) + "\" named by WAYLAND_DISPLAY" : "";
+    if (x != nullptr && wayland != nullptr) {
+        if (xFailed == unopened) return "neither " + xText + " nor " + waylandText + " could be opened";
+        return xText + " " + xFailed + ", and " + waylandText + " " + std::string(unopened);
+    }
+    if (wayland != nullptr) return waylandText + " " + std::string(unopened);
+    if (x != nullptr) return xText + " " + xFailed;
+    if (platform != nullptr) return "QT_QPA_PLATFORM asks for X and DISPLAY is not set";
+    return "neither DISPLAY nor WAYLAND_DISPLAY is set";
 }
 
 }  // namespace zeltrav4

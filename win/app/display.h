@@ -2,15 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #pragma once
 
+#include <string>
+
 namespace zeltrav4 {
 
-// Whether Qt will find a display: Qt aborts when its X11 platform cannot
-// connect, so the program asks first. Other platforms chosen through
-// QT_QPA_PLATFORM (offscreen for tests) are left to Qt.
-bool displayReachable();
-
-// Whether the Wayland compositor named by WAYLAND_DISPLAY (a socket in
-// XDG_RUNTIME_DIR, or an absolute path) accepts a connection.
-bool waylandReachable();
+// Finds the display Qt will use: Qt aborts when its X11 platform cannot
+// connect, so the program asks first. The X display that DISPLAY names;
+// failing that, with no platform chosen, the Wayland compositor that
+// WAYLAND_DISPLAY names (a socket in XDG_RUNTIME_DIR, or an absolute path),
+// for which it sets QT_QPA_PLATFORM to wayland. Other platforms chosen
+// through QT_QPA_PLATFORM (offscreen for tests) are left to Qt. Empty when
+// a display answers, else why none does, naming each display looked at.
+std::string findDisplay();
 
 }  // namespace zeltrav4

@@ -105,13 +105,9 @@ int main(int argc, char** argv) {
         // Qt takes -platform over QT_QPA_PLATFORM: let the display check see it.
         if (early.isSet(options.platform)) qputenv("QT_QPA_PLATFORM", early.value(options.platform).toLocal8Bit());
     }
-    if (!zeltrav4::displayReachable()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && zeltrav4::waylandReachable()) {
-            qputenv("QT_QPA_PLATFORM", "wayland");
-        } else {
-            std::cerr << "zeltrav4: cannot open the display\n";
-            return 1;
-        }
+    if (const std::string problem = zeltrav4::findDisplay(); !problem.empty()) {
+        std::cerr << "zeltrav4: cannot open the display: " << problem << "\n";
+        return 1;
     }
     // On X the picture changes in many small rectangles a refresh: sent in the
     // requests themselves, each costs less than a shared-memory put and the
