@@ -7,9 +7,12 @@
 // one tick a refresh.
 #include <QAction>
 #include <QScrollBar>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <functional>
 
+#include "scene/form_fig.h"
 #include "scene/picture_export.h"
 #include "tests/form_fixture.h"
 
@@ -69,7 +72,8 @@ private slots:
     void cleanup() { form.reset(); }
 
     // Held at step 500 for 100 refreshes: not a pixel changes, no step is
-    // drawn; let go, the cycle ends as an unpaused one does.
+    // drawn, while a PNG is saved and the figures window opens; let go, the
+    // cycle ends as an unpaused one does.
     void pausedPictureHoldsStillOverAHundredRefreshes() {
         const long last = picturesOfACycle(*form, {}).empty() ? form->stepsDrawn : 0;
         const QImage unpausedEnd = form->surface->image();
@@ -78,9 +82,26 @@ private slots:
         QImage held;
         double heldTime = 0;
         int changed = 0;
-        Refreshes refreshes(*form, 100, [&](int) {
+        // Held, the PNG and the figures window still work.
+        QTemporaryDir dir;
+        QImage saved, shown;
+        FormFig* figures = nullptr;
+        Refreshes refreshes(*form, 100, [&](int n) {
             form->surface->repaint();
             if (form->surface->image() != held || form->stepsDrawn != 500 || form->time != heldTime) ++changed;
+            if (n == 40) {
+                const QString path = dir.filePath("held.png");
+                form->pictures->chooseFile = [path](const QString&, const QString&, const QString&) { return path; };
+                form->pictures->saveAction->trigger();
+                saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+                shown = form->grab(QRect(0, 0, form->Picture1->x(), form->height())).toImage().convertToFormat(
+                    QImage::Format_RGB32);
+                shown.setDevicePixelRatio(1);
+            }
+            if (n == 60) {
+                form->pictures->figuresAction->trigger();
+                figures = form->figuresWindow.data();
+            }
             return true;
         });
         QSignalSpy pausedChanges(form.get(), &Form2::pausedChanged);
@@ -100,6 +121,10 @@ private slots:
         QCOMPARE(form->stepsDrawn, last);
         QCOMPARE(pause()->text(), QStringLiteral("Pauzeren"));
         QVERIFY(form->surface->image() == unpausedEnd);
+        QVERIFY(!saved.isNull());
+        QCOMPARE(saved, shown);
+        QVERIFY(figures && figures->isVisible());
+        QCOMPARE(figures->gamma->text(), QStringLiteral("γ = 1/√(1 − (v/c)²) = 1.250"));
         form->stepObserver = nullptr;
     }
 
