@@ -125,13 +125,7 @@ fullscreen_rows() {
     sleep 0.3
     xdo key F1
     xdo key alt+Return
-    local size=
-    for _ in $(seq 100); do
-        size=$(xdo getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
-        [ "$size" = "$1" ] && break
-        sleep 0.05
-    done
-    [ "$size" = "$1" ] || fail "zeltravdos full screen is $size, not $1"
+    await_geometry "$wid" "$1" "zeltravdos full screen"
     measure "$dos" "zeltravdos, animating full screen $1" 1 130
     row "zeltravdos, animating full screen $1, CPU over the 1280x960 window's" \
         "$(awk -v a="$cpu" -v b="$window_cpu" 'BEGIN { printf "%.2f", a / b }')" "x" 1.5

@@ -84,6 +84,18 @@ shows_picture() {
     fail "$2 ($differing pixels differ)"
 }
 
+# await_geometry WINDOW SIZE WHAT: until the window is SIZE (WIDTHxHEIGHT),
+# within 5 s.
+await_geometry() {
+    local size=
+    for _ in $(seq 100); do
+        size=$(xdo getwindowgeometry "$1" | sed -n 's/.*Geometry: //p')
+        [ "$size" = "$2" ] && return 0
+        sleep 0.05
+    done
+    fail "$3 is $size, not $2"
+}
+
 # find_window TITLE-REGEX [--onlyvisible]: prints the first matching window's
 # id; fails (status 1, nothing printed) when there is none within 20 s.
 find_window() {

@@ -4,15 +4,17 @@
 #
 # The real SDL window under Xvfb with openbox on a screen of SIZE: full
 # screen (Alt+Enter) fills it at the largest 4:3 size, and a resized window
-# too; with --whole-pixels full screen keeps the largest whole factor. Each
+# too; with --whole-pixels full screen keeps the largest whole factor, in
+# keyecho and in zeltravdos itself (its legend page within the factor's
+# rectangle, and beyond it without the option). Each
 # time the capture of the screen must be, to the pixel, the canvas sampled
 # nearest to the upper left (source pixel floor(x * 640 / width), which gives
 # every canvas pixel floor(s) or ceil(s) screen pixels) and centred in black.
 # ImageMagick's -sample takes (x + offset - epsilon) * 640 / width: an offset
 # of 0.001 % gives the floor without the epsilon's step back at whole quotients.
-# Usage: xvfb_scaling_test.sh KEYECHO SIZE (1024x768, 1920x1080)
+# Usage: xvfb_scaling_test.sh KEYECHO ZELTRAVDOS SIZE (1024x768, 1920x1080)
 set -euo pipefail
-keyecho=$1 screen=$2
+keyecho=$1 zeltravdos=$2 screen=$3
 xvfb_screen=${screen}x24
 source "$(dirname "$0")/../../tests/x_session.sh"
 start_xvfb
@@ -63,4 +65,41 @@ run whole $((640 * factor)) $((480 * factor)) --whole-pixels
 xdo key Escape
 press_until_ended "$app" shift "keyecho --whole-pixels after Escape"
 [ "$rc" = 0 ] || fail "keyecho --whole-pixels ended with exit code $rc"
+
+# legend_box [OPTION...]: zeltravdos full screen on its legend page; prints
+# the box of its non-black pixels, "WxH+X+Y".
+legend_box() {
+    "$zeltravdos" "$@" >"$work/dos.out" 2>"$work/dos.err" &
+    app=$!
+    pids+=($app)
+    wid=$(find_window '^zeltravdos$' --onlyvisible) || fail "no zeltravdos window"
+    xdo windowfocus --sync "$wid"
+    xdo key --delay 40 alt+Return
+    await_geometry "$wid" "$screen" "zeltravdos $* full screen"
+    local box=
+    for _ in $(seq 50); do  # until the picture fills the new size
+        import -window root png:"$work/legend.png"
+        box=$(convert "$work/legend.png" -trim -format '%wx%h%O' info:)
+        [ "$box" = "$last" ] && break
+        last=$box
+        sleep 0.1
+    done
+    echo "$box"
+    xdo key Escape
+    ended "$app" 20 "zeltravdos $* after Escape"
+}
+# inside BOX W H: the box lies within the W x H rectangle in the middle of the screen.
+inside() {
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$1"
+    x=${x#+} y=${y#+}
+    [ "$x" -ge $(((sw - $2) / 2)) ] && [ "$y" -ge $(((sh - $3) / 2)) ] &&
+        [ $((x + w)) -le $(((sw + $2) / 2)) ] && [ $((y + h)) -le $(((sh + $3) / 2)) ]
+}
+last=
+box=$(legend_box --whole-pixels)
+inside "$box" $((640 * factor)) $((480 * factor)) || fail "zeltravdos --whole-pixels shows its legend page at $box"
+last=
+box=$(legend_box)
+! inside "$box" $((640 * factor)) $((480 * factor)) || fail "zeltravdos shows its legend page at $box, not filling $screen"
 echo "PASS"
