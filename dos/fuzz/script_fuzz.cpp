@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
-// Scripts for the headless runner: parsed, and when they parse, run twice.
-// Both runs must end the same way on the same picture. Shots and
+// Scripts for the headless runner: parsed, and when they parse, run twice,
+// up to a budget of polls. Both runs must end the same way on the same picture. Shots and
 // recordings are written into a scratch folder of this process, whatever
 // name the script gives.
 #include <stdlib.h>
@@ -25,9 +25,11 @@ using namespace zeltravdos::headless;
 
 namespace {
 
-// A script that grants more polls than this is not run: the runner would
-// only take longer over the same code.
+// A run is cut off after this many polls: more would only take longer over
+// the same code. It still runs every command up to there, a record of a
+// huge count of frames too.
 constexpr std::int64_t pollBudget = 2000;
+struct OverBudget {};
 
 std::string scratch;
 
@@ -38,7 +40,8 @@ void removeScratch() {
 
 struct Result {
     bool error = false;
-    int errorLine = 0;
+    std::int64_t errorLine = 0;
+    bool overBudget = false;
     Outcome outcome;
     std::unique_ptr<Runner> runner;
 };
@@ -46,11 +49,19 @@ struct Result {
 Result runOnce(const std::vector<Command>& script) {
     Result r;
     r.runner = std::make_unique<Runner>(script);
+    std::int64_t polls = 0;
+    r.runner->pollObserver = [&polls] {
+        if (++polls > pollBudget) throw OverBudget{};
+    };
     try {
         r.outcome = r.runner->run();
     } catch (const ScriptError& e) {
         r.error = true;
         r.errorLine = e.line();
+    } catch (const OverBudget&) {
+        r.overBudget = true;
+        r.outcome.polls = r.runner->device().polls();
+        r.outcome.beeps = r.runner->device().beeps();
     }
     return r;
 }
@@ -91,18 +102,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c.kind == Command::Kind::shot) c.file = scratch + "/shot.png";
         if (c.kind == Command::Kind::record) c.file = scratch + "/record.gif";
     }
-    if (polls > pollBudget) return 0;
 
     const Result first = runOnce(script);
     const Result second = runOnce(script);
-    if (first.error != second.error || first.errorLine != second.errorLine ||
+    if (first.error != second.error || first.errorLine != second.errorLine || first.overBudget != second.overBudget ||
         first.outcome.ended != second.outcome.ended || first.outcome.polls != second.outcome.polls ||
         first.outcome.beeps != second.outcome.beeps ||
         !samePicture(first.runner->services().canvas(), second.runner->services().canvas())) {
         std::fprintf(stderr, "script_fuzz: two runs of one script differ\n");
         std::abort();
     }
-    if (first.outcome.polls > polls) {
+    // Granted polls count up to one past the budget; a run cut off has had that many.
+    if (first.outcome.polls > polls || (first.overBudget && polls <= pollBudget)) {
         std::fprintf(stderr, "script_fuzz: %lld polls run, %lld granted\n", static_cast<long long>(first.outcome.polls),
                      static_cast<long long>(polls));
         std::abort();

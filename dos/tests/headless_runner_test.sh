@@ -190,7 +190,9 @@ a tab in quotes|shot "$work/names/a\\tb.png"|a control character in "\\"$work/na
 a quote not closed|shot "$work/names/a b.png|no closing quote in "\\"$work/names/a b.png"
 another escape|shot "$work/names/a\\\\nb.png"|a backslash in quotes goes only before " or \\ in "\\"$work/names/a\\\\nb.png\\""
 text after the quote|shot "$work/names/a"b.png|no blank after the closing quote in "\\"$work/names/a\\"b.png"
-blanks unquoted|shot $work/names/Mijn afbeeldingen/y.png|shot needs a file name
+blanks unquoted|shot $work/names/Mijn afbeeldingen/y.png|shot needs one file name; a name with blanks goes in double quotes
+record's blanks unquoted|record $work/names/Mijn afbeeldingen/y.gif 10|bad number of frames "afbeeldingen/y.gif" (1 to 10^18); a name with blanks goes in double quotes
+record's many blanks|record $work/names/Mijn eigen afbeeldingen/y.gif 10|record needs a file name, a number of frames and perhaps frames per picture; a name with blanks goes in double quotes
 a folder with a blank|shot "$work/names/no such/x.png"|cannot write $work/names/no such/x.png: No such file or directory
 UTF-8 as it is|shot $work/names/géén/x.png|cannot write $work/names/géén/x.png: No such file or directory
 other bytes escaped|shot $work/names/g\\xe9\\xe9n/x.png|cannot write $work/names/g\\xe9\\xe9n/x.png: No such file or directory

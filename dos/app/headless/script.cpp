@@ -186,13 +186,16 @@ bool readLine(std::istream& in, std::string& text, std::int64_t line) {
     }
 }
 
-// A count from `least` to mostCount, or an error that says so.
-std::int64_t count(const std::string& n, std::int64_t least, std::int64_t line, const char* what) {
+// Where a file name's words may have been read apart.
+constexpr const char* blanksHint = "; a name with blanks goes in double quotes";
+
+// A count from `least` to mostCount, or an error that says so, then `after`.
+std::int64_t count(const std::string& n, std::int64_t least, std::int64_t line, const char* what, const char* after = "") {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), value);
     if (error != std::errc() || end != n.data() + n.size() || value < least || value > mostCount) {
         throw ScriptError(line, std::string("bad number of ") + what + " " + quoted(n) + " (" + std::to_string(least) +
-                                    " to " + mostCountText + ")");
+                                    " to " + mostCountText + ")" + after);
     }
     return value;
 }
@@ -231,13 +234,18 @@ std::vector<Command> parseScript(std::istream& in) {
             c.ticks = std::llround(seconds * HeadlessDevice::ticksPerSecond) % HeadlessDevice::ticksPerDay;
             c.kind = Command::Kind::clock;
         } else if (verb == "record") {
-            if (w.size() != 3 && w.size() != 4) throw ScriptError(line, "record needs a file name, a number of frames and perhaps frames per picture");
+            if (w.size() != 3 && w.size() != 4) {
+                throw ScriptError(line, std::string("record needs a file name, a number of frames and perhaps frames per picture") +
+                                            (w.size() > 4 ? blanksHint : ""));
+            }
             c.file = w[1];
             if (c.file.empty()) throw ScriptError(line, "record needs a file name");
-            c.polls = count(w[2], 1, line, "frames");
+            const bool wordy = w[2].find_first_not_of("+-0123456789") != std::string::npos;
+            c.polls = count(w[2], 1, line, "frames", wordy ? blanksHint : "");
             if (w.size() == 4) c.every = count(w[3], 1, line, "frames per picture");
             c.kind = Command::Kind::record;
         } else if (verb == "shot") {
+            if (w.size() > 2) throw ScriptError(line, std::string("shot needs one file name") + blanksHint);
             c.file = argument("a file name");
             if (c.file.empty()) throw ScriptError(line, "shot needs a file name");
             c.kind = Command::Kind::shot;
