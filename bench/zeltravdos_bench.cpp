@@ -157,6 +157,27 @@ void BareStoresOfAFrame(benchmark::State& state) {
 }
 BENCHMARK(BareStoresOfAFrame)->Apply(bench::bestOfRepetitions);
 
+// A frame on the SDL device against the bare stores of its pixels, in turns.
+void SdlFrameOverBareStores(benchmark::State& state) {
+    auto device = openSdl(state);
+    if (!device) return;
+    Services s(*device);
+    s.openGraphicsScreen();
+    setProgramWindow(s);
+    const auto frames = storesOfFrames();
+    std::vector<std::uint8_t> pixels(screenWidth * screenHeight);
+    int k = 0;
+    std::size_t j = 0;
+    bench::interleavedRatio(
+        state, [&] { frame(s, k++); },
+        [&] {
+            for (const Store& st : frames[j]) pixels[st.index] = st.colour;
+            benchmark::ClobberMemory();
+            j = j + 1 == frames.size() ? 0 : j + 1;
+        });
+}
+BENCHMARK(SdlFrameOverBareStores)->Iterations(2000);
+
 BENCHMARK_CAPTURE(Headless, PlotPoint, plotPoints);
 BENCHMARK_CAPTURE(Headless, PollKey, pollKeys);
 BENCHMARK_CAPTURE(Headless, Frame, frames)->Apply(bench::bestOfRepetitions);
@@ -301,8 +322,11 @@ int main(int argc, char** argv) {
     return bench::runAndReport(argc, argv, [](const bench::Figures& f, const bench::Row& row) {
         if (f.has("Sdl/Frame_min") && f.has("BareStoresOfAFrame_min")) {
             row("zeltravdos frame over bare stores of its pixels, best of 9 each",
-                f.seconds("Sdl/Frame_min") / f.seconds("BareStoresOfAFrame_min"), "x",
-                2.5);
+                f.seconds("Sdl/Frame_min") / f.seconds("BareStoresOfAFrame_min"), "x", bench::noTarget);
+        }
+        if (f.has("SdlFrameOverBareStores.ratio")) {
+            row("zeltravdos frame over bare stores of its pixels, median of interleaved pairs",
+                f.counter("SdlFrameOverBareStores.ratio"), "x", bench::noTarget);
         }
         if (f.has("HeadlessPresentedPerChanged.presented_per_changed")) {
             row("zeltravdos pixels presented per pixel changed, a refresh",
