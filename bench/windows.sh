@@ -68,13 +68,13 @@ turns() {
     awk -v p="$program" -v f="$floor" -v w="$wakes" -v a="$alone" -v s="$seconds" \
         'BEGIN { printf "%.3f %.3f %.0f %.3f\n", p / 1e9 * 100 / s, f / 1e9 * 100 / s, w / s, a / 1e9 * 100 / s }'
 }
-# animation_rows PID WINDOW NAME LABEL FLOOR_LABEL FLOOR_NAME FLOOR_PROGRAM [ARGS...]:
-# 4.5 s of the animating program's presents recorded, then the program and
-# the floor (started with the recording and the arguments) in turns (the
-# program's own CPU share also in `cpu`).
+# animation_rows PID WINDOW RECORDER LABEL FLOOR_LABEL FLOOR_NAME FLOOR_PROGRAM [ARGS...]:
+# 4.5 s of the animating program's presents recorded (by the command
+# RECORDER), then the program and the floor (started with the recording and
+# the arguments) in turns (the program's own CPU share also in `cpu`).
 animation_rows() {
     local pid=$1 window=$2 label=$4 floor_label=$5 floor_name=$6 floor both floor_cpu wakes
-    "$probe" record "$3" 4.5 >"$work/presents"
+    "$3" >"$work/presents"
     shift 6
     "$1" "$work/presents" "${@:2}" &
     floor=$!
@@ -93,7 +93,7 @@ window_of() { xdo search --sync --name "$1" | head -n 1; }  # NAME: the first wi
 # turn, one "ms kB floor_ms floor_kB" line a pair.
 starts() {
     for _ in 1 2 3 4 5; do
-        echo "$("$probe" start "$1" "$2" "$3" 2> >(grep -v 'the beep will be silent$' >&2)) $("$probe" start "$4" "$2" "$5")"
+        echo "$("$probe" start "$1" "$2" "$3" 2> >(grep -v 'the beep will be silent$' >&2)) $("$probe" start "$4" "$2" "$5" 2> >(grep -v '^ALSA lib' >&2))"
     done
 }
 # start_rows LABEL FLOOR_LABEL START_LIMIT MEMORY_LIMIT PAIRS: the quickest
@@ -140,7 +140,9 @@ sleep 0.3
 xdo key F1
 sleep 1
 read -r width height <<<"$(xdo getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }')"
-animation_rows "$dos" "$wid" zeltravdos "zeltravdos, animating" "an SDL window presenting the same" '^presenting$' \
+# What reaches the window, as the X server sees it.
+record_zeltravdos() { "$probe" record zeltravdos 4.5; }
+animation_rows "$dos" "$wid" record_zeltravdos "zeltravdos, animating" "an SDL window presenting the same" '^presenting$' \
     "$bench/presenting_sdl_window" "$width" "$height"
 window_cpu=$cpu
 # The v/c figure of the top row, in the window at its doubled scale.
@@ -160,7 +162,10 @@ win=$!
 pids+=("$win")
 wid=$(window_of '^Zeltrav 2D/3D$')
 sleep 1
-animation_rows "$win" "$wid" 'Zeltrav 2D/3D' "zeltrav4, animating maximised 1920x1080" "a Qt window flushing the same" \
+# The X server sees only the bounding box of each flush: what Qt puts comes
+# from a window of the program's own.
+record_zeltrav4() { "$bench/zeltrav4_presents" 4.5; }
+animation_rows "$win" "$wid" record_zeltrav4 "zeltrav4, animating maximised 1920x1080" "a Qt window flushing the same" \
     '^flushing$' "$bench/flushing_qt_window"
 width=$(xdo getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ { print $2 }')
 panel=$((width - 81))  # the docked panel, 1212 twips at 15 twips a pixel
