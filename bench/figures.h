@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -57,6 +58,26 @@ private:
 inline double smallest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 inline void bestOfRepetitions(benchmark::internal::Benchmark* b) {
     b->Repetitions(9)->MinTime(0.1)->ComputeStatistics("min", smallest)->ReportAggregatesOnly(true);
+}
+
+// The cost of `a` over that of `b`, taken in turns in one loop (a batch of
+// each an iteration), so that both see the same state of a busy machine:
+// the median of the iterations' ratios, as the counter "ratio".
+template <typename A, typename B>
+void interleavedRatio(benchmark::State& state, A&& a, B&& b, int batch = 64) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < batch; ++i) a();
+        const auto t1 = Clock::now();
+        for (int i = 0; i < batch; ++i) b();
+        const auto t2 = Clock::now();
+        if (t2 > t1) ratios.push_back(std::chrono::duration<double>(t1 - t0) / std::chrono::duration<double>(t2 - t1));
+    }
+    if (ratios.empty()) return;
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
 }
 
 // One row: a figure whose target is figure <= limit, in the format of

@@ -12,7 +12,7 @@ ZELTRAV_BENCH_ROWS="$1/figures.tsv"
 export ZELTRAV_BENCH_ROWS
 : >"$ZELTRAV_BENCH_ROWS"
 
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$1/zeltravdos_bench"
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$1/zeltravdos_bench"
 "$1/zeltrav4_bench"
 bash "$here/windows.sh" "$@"
 "$1/zeltravdos_soak"

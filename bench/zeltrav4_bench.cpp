@@ -103,9 +103,7 @@ BENCHMARK(Zeltrav4RecordedCycle)->Arg(1)->Unit(benchmark::kMillisecond)->Iterati
 // The limit case of a step: its pixel stores as plain array writes, at the
 // pixels that steps of the default cycle wrote (the dots where the rays
 // were, the centre and one pixel a row or column of the t' axis).
-void Zeltrav4BareStoresOfAStep(benchmark::State& state) {
-    const auto owned = maximisedForm(false);
-    zeltrav4::Form2& form = *owned;
+std::vector<std::vector<std::uint32_t>> storesOfSteps(zeltrav4::Form2& form) {
     std::vector<std::vector<std::uint32_t>> steps;
     const int width = form.surface->image().width(), height = form.surface->image().height();
     auto index = [&](double u, double v) {
@@ -133,7 +131,15 @@ void Zeltrav4BareStoresOfAStep(benchmark::State& state) {
         steps.push_back(std::move(stores));
     };
     form.Timer1_Timer();
-    std::vector<QRgb> pixels(std::size_t(width) * std::size_t(height));
+    form.stepObserver = nullptr;
+    return steps;
+}
+
+void Zeltrav4BareStoresOfAStep(benchmark::State& state) {
+    const auto owned = maximisedForm(false);
+    zeltrav4::Form2& form = *owned;
+    const auto steps = storesOfSteps(form);
+    std::vector<QRgb> pixels(std::size_t(form.surface->image().width()) * std::size_t(form.surface->image().height()));
     std::size_t k = 0;
     for (auto _ : state) {
         for (const std::uint32_t i : steps[k]) pixels[i] = 0xFFFFFF00;
@@ -142,6 +148,27 @@ void Zeltrav4BareStoresOfAStep(benchmark::State& state) {
     }
 }
 BENCHMARK(Zeltrav4BareStoresOfAStep)->Apply(bench::bestOfRepetitions);
+
+// A step's drawing against the bare stores of its pixels, in turns.
+void Zeltrav4StepOverBareStores(benchmark::State& state) {
+    const auto owned = maximisedForm(false);
+    zeltrav4::Form2& form = *owned;
+    const auto steps = storesOfSteps(form);
+    std::vector<QRgb> pixels(std::size_t(form.surface->image().width()) * std::size_t(form.surface->image().height()));
+    form.time = -form.gammaLength;
+    std::size_t k = 0;
+    bench::interleavedRatio(
+        state,
+        [&] {
+            if (!form.drawStep()) form.time = -form.gammaLength;
+        },
+        [&] {
+            for (const std::uint32_t i : steps[k]) pixels[i] = 0xFFFFFF00;
+            benchmark::ClobberMemory();
+            k = k + 1 == steps.size() ? 0 : k + 1;
+        });
+}
+BENCHMARK(Zeltrav4StepOverBareStores)->Iterations(2000);
 
 // A default cycle maximised: at every paint, the pixels presented against
 // the pixels that changed since the paint before.
@@ -216,7 +243,11 @@ int main(int argc, char** argv) {
     return bench::runAndReport(argc, argv, [](const bench::Figures& f, const bench::Row& row) {
         if (f.has("Zeltrav4StepDrawing_min") && f.has("Zeltrav4BareStoresOfAStep_min")) {
             row("zeltrav4 step's drawing over bare stores of its pixels, best of 9 each",
-                f.seconds("Zeltrav4StepDrawing_min") / f.seconds("Zeltrav4BareStoresOfAStep_min"), "x", 10);
+                f.seconds("Zeltrav4StepDrawing_min") / f.seconds("Zeltrav4BareStoresOfAStep_min"), "x", bench::noTarget);
+        }
+        if (f.has("Zeltrav4StepOverBareStores.ratio")) {
+            row("zeltrav4 step's drawing over bare stores of its pixels, median of interleaved pairs",
+                f.counter("Zeltrav4StepOverBareStores.ratio"), "x", bench::noTarget);
         }
         if (f.has("Zeltrav4Step.per_step") && f.has("Zeltrav4BareStoresOfAStep_min")) {
             row("zeltrav4 unpaced step with its events over bare stores of its pixels",

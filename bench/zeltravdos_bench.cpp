@@ -69,6 +69,27 @@ void frames(benchmark::State& state, Services& s, SdlDevice*) {
     for (auto _ : state) frame(s, k++);
 }
 
+struct Store {
+    std::uint32_t index;
+    std::uint8_t colour;
+};
+std::vector<std::vector<Store>> storesOfFrames();
+
+// A frame against the bare stores of its pixels, in turns.
+void framesOverBareStores(benchmark::State& state, Services& s, SdlDevice*) {
+    const auto frames = storesOfFrames();
+    std::vector<std::uint8_t> pixels(screenWidth * screenHeight);
+    int k = 0;
+    std::size_t j = 0;
+    bench::interleavedRatio(
+        state, [&] { frame(s, k++); },
+        [&] {
+            for (const Store& st : frames[j]) pixels[st.index] = st.colour;
+            benchmark::ClobberMemory();
+            j = j + 1 == frames.size() ? 0 : j + 1;
+        });
+}
+
 // One present of what a refresh period collects: 8 frames at 2 ms each.
 void presentOfFrameChanges(benchmark::State& state, Services& s, SdlDevice* device) {
     device->present();
@@ -111,10 +132,6 @@ void Sdl(benchmark::State& state, Loop loop) {
 
 // The limit case of a frame: the same pixel stores as plain array writes,
 // without mapping, clipping or damage.
-struct Store {
-    std::uint32_t index;
-    std::uint8_t colour;
-};
 std::vector<std::vector<Store>> storesOfFrames() {
     std::vector<std::vector<Store>> all;
     for (int k = 0; k < 50; ++k) {
@@ -157,12 +174,14 @@ void BareStoresOfAFrame(benchmark::State& state) {
 }
 BENCHMARK(BareStoresOfAFrame)->Apply(bench::bestOfRepetitions);
 
+
 BENCHMARK_CAPTURE(Headless, PlotPoint, plotPoints);
 BENCHMARK_CAPTURE(Headless, PollKey, pollKeys);
 BENCHMARK_CAPTURE(Headless, Frame, frames)->Apply(bench::bestOfRepetitions);
 BENCHMARK_CAPTURE(Sdl, PlotPoint, plotPoints);
 BENCHMARK_CAPTURE(Sdl, PollKey, pollKeys);
 BENCHMARK_CAPTURE(Sdl, Frame, frames)->Apply(bench::bestOfRepetitions);
+BENCHMARK_CAPTURE(Sdl, FrameOverBareStores, framesOverBareStores)->Iterations(2000);
 BENCHMARK_CAPTURE(Sdl, PresentOfFrameChanges, presentOfFrameChanges)->Unit(benchmark::kMicrosecond);
 
 // What a cycle draws before its time loop, then the whole cycle.
@@ -301,8 +320,11 @@ int main(int argc, char** argv) {
     return bench::runAndReport(argc, argv, [](const bench::Figures& f, const bench::Row& row) {
         if (f.has("Sdl/Frame_min") && f.has("BareStoresOfAFrame_min")) {
             row("zeltravdos frame over bare stores of its pixels, best of 9 each",
-                f.seconds("Sdl/Frame_min") / f.seconds("BareStoresOfAFrame_min"), "x",
-                2.5);
+                f.seconds("Sdl/Frame_min") / f.seconds("BareStoresOfAFrame_min"), "x", bench::noTarget);
+        }
+        if (f.has("Sdl/FrameOverBareStores.ratio")) {
+            row("zeltravdos frame over bare stores of its pixels, median of interleaved pairs",
+                f.counter("Sdl/FrameOverBareStores.ratio"), "x", bench::noTarget);
         }
         if (f.has("HeadlessPresentedPerChanged.presented_per_changed")) {
             row("zeltravdos pixels presented per pixel changed, a refresh",

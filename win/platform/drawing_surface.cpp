@@ -265,7 +265,17 @@ void DrawingSurface::flush() {
             region += QRect(left, top, right - left, bottom - top);
         }
     }
-    update(region);
+    const qint64 bandArea = qint64(flushBandRows) * width();
+    const bool large = std::any_of(region.begin(), region.end(),
+                                   [&](const QRect& r) { return qint64(r.width()) * r.height() > bandArea; });
+    if (!large) {
+        update(region);
+        return;
+    }
+    for (int top = 0; top < height(); top += flushBandRows) {
+        const QRegion band = region & QRect(0, top, width(), flushBandRows);
+        if (!band.isEmpty()) repaint(band);  // painted and flushed now, apart from the next band
+    }
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {

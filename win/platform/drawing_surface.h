@@ -59,6 +59,14 @@ public:
     QPoint currentPoint() const { return current_; }
     int pixelRadius(double radius) const;
 
+    // Qt's X backing store (without shared memory) copies each rectangle it
+    // flushes, unless it is the whole window, into a buffer that it keeps at
+    // the largest size it ever had: nearly the window's after a flush of the
+    // whole surface, in some starts and not in others. A region with a
+    // rectangle larger than a band of this many rows across the surface goes
+    // band by band, each painted and flushed on its own.
+    static constexpr int flushBandRows = 32;
+
     // A copy of the picture: drawing writes the backing image in place, so a
     // shared copy would change under its holder.
     QImage image() const { return image_.copy(); }

@@ -263,7 +263,9 @@ private slots:
         form->surface->removeEventFilter(&counter);
         QCOMPARE(form->stepsDrawn, 175L);
         QVERIFY2(ms >= 340, qPrintable(QString::number(ms)));  // held to 2 ms a step
-        QVERIFY2(counter.paints >= 5 && counter.paints <= ms / 16 + 10, qPrintable(QString::number(counter.paints)));
+        // The cycle's start changes the whole picture, which goes in bands.
+        const int bands = (form->surface->height() + DrawingSurface::flushBandRows - 1) / DrawingSurface::flushBandRows;
+        QVERIFY2(counter.paints >= 5 && counter.paints <= ms / 16 + 10 + bands, qPrintable(QString::number(counter.paints)));
         QVERIFY(counter.whole <= 1);
     }
 

@@ -176,6 +176,32 @@ private slots:
         QCOMPARE(surface->image().pixel(321, 240), red);
     }
 
+    // A change of the whole picture goes to the screen in bands of rows,
+    // each painted and flushed on its own: Qt's X backing store keeps a
+    // buffer as large as the largest rectangle it ever flushed.
+    void aWholeChangeReachesTheScreenInBands() {
+        struct Paints : QObject {
+            int largest = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) {
+                    for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) largest = std::max(largest, r.width() * r.height());
+                }
+                return false;
+            }
+        } paints;
+        surface->installEventFilter(&paints);
+        surface->setBackground(green);
+        surface->clear();
+        surface->present();
+        const auto onScreen = [&] {
+            return surface->screen()->grabWindow(surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(count(onScreen(), green), 640 * 480, 5000);
+        surface->removeEventFilter(&paints);
+        QVERIFY2(paints.largest > 0 && paints.largest <= DrawingSurface::flushBandRows * 640,
+                 qPrintable(QStringLiteral("a painted rectangle of %1 pixels").arg(paints.largest)));
+    }
+
     // A resize keeps the picture at the top left; new area is background,
     // and what a shrink cut off does not come back.
     void resizeKeepsThePictureAtTheTopLeft() {
