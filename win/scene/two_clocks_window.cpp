@@ -137,7 +137,7 @@ void TwoClocksWindow::refresh() {
                             .arg(QLocale().toString(beta_, 'g', 15))
                             .arg(c.moving.ticks)
                             .arg(number(c.moving.ownTime)));
-    legend->setText(tr("wit: de klok in rust, cyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; "
+    legend->setText(tr("wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; "
                        "tijd in L/c (L: de armlengte), γ = %1")
                         .arg(QLocale().toString(lorentzFactor(beta_), 'f', 3)));
     picture_->update();

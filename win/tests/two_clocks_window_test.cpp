@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "platform/languages.h"
 #include "scene/two_clocks_window.h"
 #include "tests/form_fixture.h"
 
@@ -137,9 +138,27 @@ private slots:
         QVERIFY(window->restText->text().contains(QStringLiteral("tikken: 5")));
         QVERIFY(window->movingText->text().contains(QStringLiteral("tikken: 4")));
 
+        // The picture's menu names it.
+        QCOMPARE(form->clocks->openAction->text(), QStringLiteral("Twee lichtklokken"));
+        QVERIFY(form->surface->actions().contains(form->clocks->openAction));
+
         // The program's end closes it.
         form->Command1_Click();
         QVERIFY(!window->isVisible());
+    }
+
+    // In English, from the catalogue, numbers and all.
+    void inEnglish() {
+        const Translations english({QStringLiteral("en")});
+        QCOMPARE(english.language(), QStringLiteral("en"));
+        TwoClocksWindow window;
+        window.show();
+        window.follow(0.6, 1000);
+        for (int i = 0; i < 10500; ++i) window.step();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Two light clocks"));
+        QCOMPARE(window.restText->text(), QStringLiteral("At rest\nticks: 5\nt = 10.50"));
+        QCOMPARE(window.movingText->text(), QStringLiteral("Moving, v/c = 0.6\nticks: 4\nt' = t/γ = 8.40"));
+        QVERIFY(window.legend->text().startsWith(QStringLiteral("white: the clock at rest")));
     }
 };
 
