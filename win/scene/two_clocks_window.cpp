@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/colours.h"
 #include "scene/form2.h"
@@ -28,21 +29,56 @@ constexpr long trailHalfTicks = 40;
 int pixel(double armLengths) { return int(std::lround(armLengths * TwoClocksWindow::arm)); }
 int pulseRow(double height) { return TwoClocksWindow::baseY - pixel(height); }
 
-QString number(double value) { return QLocale().toString(value, 'f', 2); }
+// Times to the nearest tenth, the text made from the same whole number that
+// tells whether the text changed.
+long tenths(double value) { return std::lround(value * 10); }
+QString number(double value) { return QLocale().toString(double(tenths(value)) / 10, 'f', 1); }
 
-// A clock at x: its mirror over the base, the rails between them.
-void drawClock(QPainter& p, int x, QRgb plate, QRgb rail) {
-    p.fillRect(x - plateHalf, mirrorY - pulseHalf - 3, 2 * plateHalf + 1, 3, QColor(plate));
-    p.fillRect(x - plateHalf, TwoClocksWindow::baseY + pulseHalf + 1, 2 * plateHalf + 1, 3, QColor(plate));
-    p.setPen(QPen(QColor(rail), 0));
-    p.drawLine(x - plateHalf, mirrorY - pulseHalf, x - plateHalf, TwoClocksWindow::baseY + pulseHalf);
-    p.drawLine(x + plateHalf, mirrorY - pulseHalf, x + plateHalf, TwoClocksWindow::baseY + pulseHalf);
-}
+}  // namespace
 
-void drawPulse(QPainter& p, int x, int y) {
-    p.fillRect(x - pulseHalf, y - pulseHalf, 2 * pulseHalf + 1, 2 * pulseHalf + 1, QColor(paletteColour(Palette::yellow)));
-}
+// The picture's pixels written in place: a few rectangles and lines a
+// paint, where a painter's set-up would cost more than the pixels.
+class TwoClocksWindow::Pixmap {
+public:
+    explicit Pixmap(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine() / 4) {}
+    void fill(int x, int y, int w, int h, QRgb colour) {
+        for (int row = std::max(y, 0); row < std::min(y + h, pictureHeight); ++row)
+            for (int col = std::max(x, 0); col < std::min(x + w, pictureWidth); ++col) at(col, row) = colour;
+    }
+    // Both ends included, one pixel a step along the longer axis.
+    void line(QPoint a, QPoint b, QRgb colour) {
+        int x = a.x(), y = a.y();
+        const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+        const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+        for (int error = dx + dy;;) {
+            if (x >= 0 && y >= 0 && x < pictureWidth && y < pictureHeight) at(x, y) = colour;
+            if (x == b.x() && y == b.y()) return;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+    }
+    // A clock at x: its mirror over the base, the rails between them.
+    void clock(int x, QRgb plate, QRgb rail) {
+        fill(x - plateHalf, mirrorY - pulseHalf - 3, 2 * plateHalf + 1, 3, plate);
+        fill(x - plateHalf, baseY + pulseHalf + 1, 2 * plateHalf + 1, 3, plate);
+        for (const int side : {x - plateHalf, x + plateHalf})
+            line({side, mirrorY - pulseHalf}, {side, baseY + pulseHalf}, rail);
+    }
 
+private:
+    QRgb& at(int x, int y) { return reinterpret_cast<QRgb*>(bits_)[std::ptrdiff_t(y) * stride_ + x]; }
+    uchar* bits_;
+    std::ptrdiff_t stride_;
+};
+
+namespace {
 }  // namespace
 
 class TwoClocksWindow::Picture : public QWidget {
@@ -114,70 +150,86 @@ void TwoClocksWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-TwoClocksWindow::Shown TwoClocksWindow::shown() const {
+TwoClocksWindow::Numbers TwoClocksWindow::numbers() const {
     const TwoClocks c = reading();
-    return {c.runs,
-            c.rest.ticks,
-            c.moving.ticks,
-            std::lround(c.rest.ownTime * 100),
-            std::lround(c.moving.ownTime * 100),
-            pulseRow(c.rest.height),
-            trackLeft + pixel(c.moving.x),
-            pulseRow(c.moving.height)};
+    return {beta_, c.runs, c.rest.ticks, c.moving.ticks, tenths(c.rest.ownTime), tenths(c.moving.ownTime)};
+}
+
+TwoClocksWindow::Pixels TwoClocksWindow::pixels() const {
+    const TwoClocks c = reading();
+    return {c.runs, pulseRow(c.rest.height), trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)};
 }
 
 void TwoClocksWindow::refresh() {
-    const Shown now = shown();
-    if (drawn_ && now == last_) return;
-    drawn_ = true;
-    last_ = now;
-    const TwoClocks c = reading();
-    restText->setText(tr("In rust\ntikken: %1\nt = %2").arg(c.rest.ticks).arg(number(c.rest.ownTime)));
-    movingText->setText(tr("Bewegend, v/c = %1\ntikken: %2\nt' = t/γ = %3")
-                            .arg(QLocale().toString(beta_, 'g', 15))
-                            .arg(c.moving.ticks)
-                            .arg(number(c.moving.ownTime)));
-    legend->setText(tr("wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; "
-                       "tijd in L/c (L: de armlengte), γ = %1")
-                        .arg(QLocale().toString(lorentzFactor(beta_), 'f', 3)));
-    picture_->update();
+    const Numbers n = numbers();
+    const Pixels p = pixels();
+    if (!shown_ || n != shownNumbers_) {
+        const TwoClocks c = reading();
+        restText->setText(tr("In rust\ntikken: %1\nt = %2").arg(c.rest.ticks).arg(number(c.rest.ownTime)));
+        movingText->setText(tr("Bewegend, v/c = %1\ntikken: %2\nt' = t/γ = %3")
+                                .arg(QLocale().toString(beta_, 'g', 15))
+                                .arg(c.moving.ticks)
+                                .arg(number(c.moving.ownTime)));
+        if (!shown_ || n.beta != shownNumbers_.beta)
+            legend->setText(tr("wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; "
+                               "tijd in L/c (L: de armlengte), γ = %1")
+                                .arg(QLocale().toString(lorentzFactor(beta_), 'f', 3)));
+    }
+    if (!shown_ || p != shownPixels_) picture_->update();
+    shown_ = true;
+    shownNumbers_ = n;
+    shownPixels_ = p;
+}
+
+TwoClocksWindow::Moving TwoClocksWindow::moving() const {
+    Moving m{pixels(), {}};
+    const double gamma = lorentzFactor(beta_);
+    const double offset = beta_ < 0 ? track : 0;
+    const long halfTicks = long(std::floor(reading().runTime / gamma));
+    for (long k = std::max(0L, halfTicks - trailHalfTicks); k <= halfTicks; ++k) {
+        const ClockReading r = lightClockAt(double(k) * gamma, beta_);
+        m.way.emplace_back(trackLeft + pixel(r.x + offset), k % 2 ? mirrorY : baseY);
+    }
+    m.way.emplace_back(m.pixels.movingX, m.pixels.movingPulse);
+    return m;
+}
+
+// What stands still: the ground under both, the way of the pulse at rest, the clock at rest.
+void TwoClocksWindow::drawStill(Pixmap& p) {
+    const QRgb ground = paletteColour(Palette::darkGrey);
+    p.line({restX - plateHalf - 8, groundY}, {restX + plateHalf + 8, groundY}, ground);
+    const int trackRight = trackLeft + pixel(track);
+    p.line({trackLeft - plateHalf, groundY}, {trackRight + plateHalf, groundY}, ground);
+    for (const int end : {trackLeft, trackRight}) p.line({end, groundY - 2}, {end, groundY + 2}, ground);
+    p.line({restX, mirrorY}, {restX, baseY}, paletteColour(Palette::brown));
+    p.clock(restX, paletteColour(Palette::white), paletteColour(Palette::darkGrey));
+}
+
+// The pulses' ways: straight up and down at rest; from the base to the
+// mirror and back as the moving clock moves on, longer by gamma. Each
+// picture is drawn over the last: its moving parts in black, what stands
+// still again, then the moving parts where they are now.
+void TwoClocksWindow::drawMoving(Pixmap& p, const Moving& m, bool erase) {
+    const auto colour = [erase](Palette c) { return paletteColour(erase ? Palette::black : c); };
+    for (std::size_t k = 1; k < m.way.size(); ++k) p.line(m.way[k - 1], m.way[k], colour(Palette::brown));
+    p.clock(m.pixels.movingX, colour(Palette::lightCyan), colour(Palette::cyan));
+    for (const QPoint at : {QPoint(restX, m.pixels.restPulse), QPoint(m.pixels.movingX, m.pixels.movingPulse)})
+        p.fill(at.x() - pulseHalf, at.y() - pulseHalf, 2 * pulseHalf + 1, 2 * pulseHalf + 1, colour(Palette::yellow));
 }
 
 QImage TwoClocksWindow::picture() const {
-    const TwoClocks c = reading();
-    const Shown s = shown();
-    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
-    image.fill(paletteColour(Palette::black));
-    QPainter p(&image);
-    const QRgb ground = paletteColour(Palette::darkGrey), way = paletteColour(Palette::brown);
-
-    p.setPen(QPen(QColor(ground), 0));
-    p.drawLine(restX - plateHalf - 8, groundY, restX + plateHalf + 8, groundY);
-    const int trackRight = trackLeft + pixel(track);
-    p.drawLine(trackLeft - plateHalf, groundY, trackRight + plateHalf, groundY);
-    for (const int end : {trackLeft, trackRight}) p.drawLine(end, groundY - 2, end, groundY + 2);
-
-    // The ways of the pulses: straight up and down at rest; from the base to
-    // the mirror and back as the moving clock moves on, longer by gamma.
-    p.setPen(QPen(QColor(way), 0));
-    p.drawLine(restX, mirrorY, restX, baseY);
-    const double gamma = lorentzFactor(beta_);
-    const double offset = beta_ < 0 ? track : 0;
-    const long halfTicks = long(std::floor(c.runTime / gamma));
-    QPoint from;
-    for (long k = std::max(0L, halfTicks - trailHalfTicks); k <= halfTicks; ++k) {
-        const ClockReading r = lightClockAt(double(k) * gamma, beta_);
-        const QPoint to(trackLeft + pixel(r.x + offset), k % 2 ? mirrorY : baseY);
-        if (k > std::max(0L, halfTicks - trailHalfTicks)) p.drawLine(from, to);
-        from = to;
+    Moving now = moving();
+    if (image_.isNull()) {
+        image_ = QImage(pictureWidth, pictureHeight, QImage::Format_RGB32);
+        image_.fill(paletteColour(Palette::black));
+        drawn_.reset();
     }
-    p.drawLine(from, QPoint(s.movingX, s.movingPulse));
-
-    drawClock(p, restX, paletteColour(Palette::white), paletteColour(Palette::darkGrey));
-    drawClock(p, s.movingX, paletteColour(Palette::lightCyan), paletteColour(Palette::cyan));
-    drawPulse(p, restX, s.restPulse);
-    drawPulse(p, s.movingX, s.movingPulse);
-    return image;
+    Pixmap p(image_);
+    if (drawn_) drawMoving(p, *drawn_, true);
+    drawStill(p);
+    drawMoving(p, now, false);
+    drawn_ = std::move(now);
+    return image_;
 }
 
 TwoClocksLink::TwoClocksLink(Form2* form) : QObject(form), form_(form) {

@@ -4,8 +4,11 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "scene/two_clocks.h"
 
@@ -26,8 +29,9 @@ class Form2;
 //
 // The picture is pictureWidth x pictureHeight pixels, y down: the clock at
 // rest at restX, the moving one on the track from trackLeft, `arm` pixels
-// to an arm length. It is drawn anew only when a pixel of it or a number
-// under it changes.
+// to an arm length. It is drawn anew only when a pixel of it changes, the
+// texts under it only when a number in them does; times are shown to a
+// tenth of L/c.
 class TwoClocksWindow : public QWidget {
     Q_OBJECT
 public:
@@ -64,22 +68,42 @@ protected:
 
 private:
     class Picture;
-    // What the window shows, in pixels and shown digits: a change of any asks for a paint.
-    struct Shown {
-        long runs, restTicks, movingTicks, restTime, movingTime;  // times in hundredths
-        int restPulse, movingX, movingPulse;
-        bool operator==(const Shown&) const = default;
+    // What the window shows, in shown digits and in pixels: a change of the
+    // numbers sets the texts, one of the pixels asks for a paint.
+    struct Numbers {
+        double beta;
+        long runs, restTicks, movingTicks, restTime, movingTime;  // times in tenths
+        bool operator==(const Numbers&) const = default;
     };
-    Shown shown() const;
+    struct Pixels {
+        long runs;
+        int restPulse, movingX, movingPulse;
+        bool operator==(const Pixels&) const = default;
+    };
+    Numbers numbers() const;
+    Pixels pixels() const;
     void refresh();
+    // The moving parts of the picture: the pulses, the moving clock and the
+    // corners of its pulse's way, from the oldest shown to the pulse.
+    struct Moving {
+        Pixels pixels;
+        std::vector<QPoint> way;
+    };
+    Moving moving() const;
+    class Pixmap;
+    static void drawStill(Pixmap& p);
+    static void drawMoving(Pixmap& p, const Moving& m, bool erase);
 
     Picture* picture_ = nullptr;
     double beta_ = 0;
     double slowLite_ = 1000;
     double base_ = 0;  // the rest time at the last change of the play speed
     long steps_ = 0;   // since then
-    Shown last_{};
-    bool drawn_ = false;
+    Numbers shownNumbers_{};
+    Pixels shownPixels_{};
+    bool shown_ = false;
+    mutable QImage image_;  // the last picture, drawn over
+    mutable std::optional<Moving> drawn_;  // its moving parts
     long paints_ = 0;
 };
 

@@ -65,8 +65,8 @@ private slots:
         if (!diff.isEmpty()) picture.save(QStringLiteral("two_clocks_vc0.6_t10.5.actual.png"));
         QVERIFY2(diff.isEmpty(), qPrintable(diff + QStringLiteral(" (two_clocks_vc0.6_t10.5.actual.png written)")));
 
-        QCOMPARE(window.restText->text(), QStringLiteral("In rust\ntikken: 5\nt = 10.50"));
-        QCOMPARE(window.movingText->text(), QStringLiteral("Bewegend, v/c = 0.6\ntikken: 4\nt' = t/γ = 8.40"));
+        QCOMPARE(window.restText->text(), QStringLiteral("In rust\ntikken: 5\nt = 10.5"));
+        QCOMPARE(window.movingText->text(), QStringLiteral("Bewegend, v/c = 0.6\ntikken: 4\nt' = t/γ = 8.4"));
         QVERIFY(window.legend->text().endsWith(QStringLiteral("γ = 1.250")));
 
         // What the screen shows is that picture, once painted.
@@ -75,8 +75,41 @@ private slots:
                                 5000));
     }
 
-    // A step that moves no pixel and no shown digit paints nothing; one that
-    // does paints once, however many steps came before the paint.
+    // Each picture is drawn over the one before: after pictures all the way,
+    // across a change of v/c and a restart at the track's end, the picture
+    // is the one drawn afresh at the same time.
+    void drawnOverIsDrawnAfresh_data() {
+        QTest::addColumn<double>("beta");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("0.6 past its restart") << 0.6 << 13500;
+        QTest::newRow("-0.6 from the right end") << -0.6 << 10500;
+        QTest::newRow("0.9, a trail cut at its oldest") << 0.9 << 8000;
+        QTest::newRow("0.05, forty half ticks of way") << 0.05 << 60000;
+    }
+    void drawnOverIsDrawnAfresh() {
+        QFETCH(double, beta);
+        QFETCH(int, steps);
+        TwoClocksWindow over, afresh;
+        over.show();
+        afresh.show();
+        over.follow(0.3, 1000);
+        for (int i = 0; i < 3000; ++i) {
+            over.step();
+            if (i % 23 == 0) over.picture();
+        }
+        over.follow(beta, 1000);
+        afresh.follow(beta, 1000);
+        for (int i = 0; i < steps; ++i) {
+            over.step();
+            afresh.step();
+            if (i % 23 == 0) over.picture();
+        }
+        const QString diff = difference(over.picture(), afresh.picture());
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // A step that moves no pixel paints nothing; one that does paints once,
+    // however many steps came before the paint.
     void paintsOnlyWhatChanged() {
         TwoClocksWindow window;
         window.show();
@@ -89,7 +122,7 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(window.paints(), before);
-        for (int i = 0; i < 200; ++i) window.step();  // past a hundredth of t
+        for (int i = 0; i < 200; ++i) window.step();  // the pulse at rest a pixel up
         QVERIFY2(QTest::qWaitFor([&] { return window.paints() > before; }, 5000), "waited for a paint");
         QCoreApplication::processEvents();
         QCOMPARE(window.paints(), before + 1);
@@ -156,8 +189,8 @@ private slots:
         window.follow(0.6, 1000);
         for (int i = 0; i < 10500; ++i) window.step();
         QCOMPARE(window.windowTitle(), QStringLiteral("Two light clocks"));
-        QCOMPARE(window.restText->text(), QStringLiteral("At rest\nticks: 5\nt = 10.50"));
-        QCOMPARE(window.movingText->text(), QStringLiteral("Moving, v/c = 0.6\nticks: 4\nt' = t/γ = 8.40"));
+        QCOMPARE(window.restText->text(), QStringLiteral("At rest\nticks: 5\nt = 10.5"));
+        QCOMPARE(window.movingText->text(), QStringLiteral("Moving, v/c = 0.6\nticks: 4\nt' = t/γ = 8.4"));
         QVERIFY(window.legend->text().startsWith(QStringLiteral("white: the clock at rest")));
     }
 };

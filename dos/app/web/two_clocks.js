@@ -6,7 +6,8 @@
 // screen, folded away until asked for. The clocks run on the program's
 // frames: a frame moves the rest frame's time on by 1/slowLite of the arm's
 // light time, so a tick of the clock at rest lasts 2 slowLite frames (4 s at
-// the start) whatever v/c, and the moving clock's 2 gamma slowLite. The
+// the start) whatever v/c, and the moving clock's 2 gamma slowLite. Times
+// are shown to a tenth of L/c. The
 // program tells its v/c and play speed with every frame (Module.clocksFrame);
 // a change of v/c starts both clocks again.
 //
@@ -73,6 +74,10 @@ const zeltravClocks = (() => {
   ];
 
   const pixel = (armLengths) => Math.round(armLengths * arm);
+  // Times to the nearest tenth, the text made from the same whole number
+  // that tells whether the text changed.
+  const tenths = (time) => Math.round(time * 10);
+  const timeText = (time) => (tenths(time) / 10).toFixed(1);
   const pulseRow = (h) => baseY - pixel(h);
 
   // What the picture and its numbers show at (t, beta): a change of any
@@ -81,7 +86,7 @@ const zeltravClocks = (() => {
     const c = twoClocksAt(t, beta, track);
     return {
       clocks: c,
-      key: [c.runs, c.rest.ticks, c.moving.ticks, Math.round(c.rest.ownTime * 100), Math.round(c.moving.ownTime * 100),
+      key: [c.runs, c.rest.ticks, c.moving.ticks, tenths(c.rest.ownTime), tenths(c.moving.ownTime),
             pulseRow(c.rest.height), trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)].join(),
     };
   }
@@ -112,38 +117,47 @@ const zeltravClocks = (() => {
     line(pixels, x + plateHalf, mirrorY - pulseHalf, x + plateHalf, baseY + pulseHalf, rail);
   }
 
-  // The picture at (t, beta) as width x height palette indices.
-  function render(t, beta) {
-    const pixels = new Uint8Array(width * height);
+  // The picture at (t, beta) into `pixels`, width x height, cleared first:
+  // each palette index as `paint` maps it.
+  function drawInto(pixels, t, beta, paint) {
+    pixels.fill(paint[colour.black]);
     const c = twoClocksAt(t, beta, track);
     const movingX = trackLeft + pixel(c.moving.x), movingPulse = pulseRow(c.moving.height);
-    line(pixels, restX - plateHalf - 8, groundY, restX + plateHalf + 8, groundY, colour.darkGrey);
+    const ground = paint[colour.darkGrey], way = paint[colour.brown];
+    line(pixels, restX - plateHalf - 8, groundY, restX + plateHalf + 8, groundY, ground);
     const trackRight = trackLeft + pixel(track);
-    line(pixels, trackLeft - plateHalf, groundY, trackRight + plateHalf, groundY, colour.darkGrey);
-    for (const end of [trackLeft, trackRight]) line(pixels, end, groundY - 2, end, groundY + 2, colour.darkGrey);
+    line(pixels, trackLeft - plateHalf, groundY, trackRight + plateHalf, groundY, ground);
+    for (const end of [trackLeft, trackRight]) line(pixels, end, groundY - 2, end, groundY + 2, ground);
 
     // The ways of the pulses: straight up and down at rest; from the base to
     // the mirror and back as the moving clock moves on, longer by gamma.
-    line(pixels, restX, mirrorY, restX, baseY, colour.brown);
+    line(pixels, restX, mirrorY, restX, baseY, way);
     const gamma = lorentzFactor(beta), offset = beta < 0 ? track : 0;
     const halfTicks = Math.floor(c.runTime / gamma), first = Math.max(0, halfTicks - trailHalfTicks);
     let fromX = 0, fromY = 0;
     for (let k = first; k <= halfTicks; k++) {
       const toX = trackLeft + pixel(lightClockAt(k * gamma, beta).x + offset), toY = k % 2 ? mirrorY : baseY;
-      if (k > first) line(pixels, fromX, fromY, toX, toY, colour.brown);
+      if (k > first) line(pixels, fromX, fromY, toX, toY, way);
       fromX = toX;
       fromY = toY;
     }
-    line(pixels, fromX, fromY, movingX, movingPulse, colour.brown);
+    line(pixels, fromX, fromY, movingX, movingPulse, way);
 
-    drawClock(pixels, restX, colour.white, colour.darkGrey);
-    drawClock(pixels, movingX, colour.lightCyan, colour.cyan);
+    drawClock(pixels, restX, paint[colour.white], paint[colour.darkGrey]);
+    drawClock(pixels, movingX, paint[colour.lightCyan], paint[colour.cyan]);
     for (const [x, y] of [[restX, pulseRow(c.rest.height)], [movingX, movingPulse]])
-      fill(pixels, x - pulseHalf, y - pulseHalf, 2 * pulseHalf + 1, 2 * pulseHalf + 1, colour.yellow);
-    return pixels;
+      fill(pixels, x - pulseHalf, y - pulseHalf, 2 * pulseHalf + 1, 2 * pulseHalf + 1, paint[colour.yellow]);
   }
 
-  const model = { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, render, shownAt, width, height, arm, track, vga };
+  // The canvas's RGBA bytes as 32-bit words (the browser's are little-endian),
+  // and the picture at (t, beta) into the words of a width x height RGBA image.
+  const vgaWords = Uint32Array.from(vga, ([r, g, b]) => (0xFF000000 | (b << 16) | (g << 8) | r) >>> 0);
+  function paintInto(words, t, beta) {
+    drawInto(words, t, beta, vgaWords);
+  }
+
+  const model = { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, paintInto, shownAt, width, height, arm,
+                  track, vga };
   if (typeof document === "undefined") return model;
 
   // --- on the page ----------------------------------------------------------
@@ -156,6 +170,7 @@ const zeltravClocks = (() => {
   const movingText = document.getElementById("clocks-moving");
   const legendText = document.getElementById("clocks-legend");
   const image = context.createImageData(width, height);
+  const words = new Uint32Array(image.data.buffer);
   // The texts from the page's catalogue of the language in use (language.js).
   const text = zeltravLanguage.text;
 
@@ -168,16 +183,11 @@ const zeltravClocks = (() => {
     if (panel.hidden) return;
     const t = time(), shown = shownAt(t, state.beta);
     if (shown.key === state.drawnKey) return;
-    const pixels = render(t, state.beta);
-    for (let i = 0; i < pixels.length; i++) {
-      const rgb = vga[pixels[i]];
-      image.data.set(rgb, i * 4);
-      image.data[i * 4 + 3] = 255;
-    }
+    paintInto(words, t, state.beta);
     context.putImageData(image, 0, 0);
     const c = shown.clocks;
-    restText.textContent = text("clocksRest", c.rest.ticks, c.rest.ownTime.toFixed(2));
-    movingText.textContent = text("clocksMoving", state.beta.toFixed(2), c.moving.ticks, c.moving.ownTime.toFixed(2));
+    restText.textContent = text("clocksRest", c.rest.ticks, timeText(c.rest.ownTime));
+    movingText.textContent = text("clocksMoving", state.beta.toFixed(2), c.moving.ticks, timeText(c.moving.ownTime));
     legendText.textContent = text("clocksLegend", lorentzFactor(state.beta).toFixed(3));
     state.drawnKey = shown.key;
     state.drawnSteps = state.steps;

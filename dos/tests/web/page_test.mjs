@@ -889,8 +889,8 @@ async function checkClocks(browser, url) {
   check("the clocks' canvas at v/c 0.6 and t = 10.5 is the reviewed picture", diff === "",
         `${diff} (two_clocks_vc0.6_t10.5.actual.png written)`);
   const rest = await page.locator("#clocks-rest").textContent(), moving = await page.locator("#clocks-moving").textContent();
-  check("5 ticks at rest, 4 moving", rest === "In rust\ntikken: 5\nt = 10.50" &&
-        moving === "Bewegend, v/c = 0.60\ntikken: 4\nt' = t/γ = 8.40", `${rest} | ${moving}`);
+  check("5 ticks at rest, 4 moving", rest === "In rust\ntikken: 5\nt = 10.5" &&
+        moving === "Bewegend, v/c = 0.60\ntikken: 4\nt' = t/γ = 8.4", `${rest} | ${moving}`);
   await page.screenshot({ path: path.join(workDir, "two-clocks-page.png") });
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   check("a held program paints no more clocks", (await clocks()).paints === at105.paints);
