@@ -15,6 +15,7 @@
 #include "platform/colours.h"
 #include "scene/form2.h"
 #include "scene/light_clock.h"
+#include "scene/picture_export.h"
 
 namespace zeltrav4 {
 namespace {
@@ -253,7 +254,11 @@ TwoClocksLink::~TwoClocksLink() { delete window_.data(); }
 
 void TwoClocksLink::open() {
     if (form_->ended()) return;
-    if (!window_) window_ = new TwoClocksWindow();
+    if (!window_) {
+        window_ = new TwoClocksWindow();
+        // The main picture's keys (F2, the pause P and its step N) work here too.
+        window_->addActions(form_->pictures->windowActions());
+    }
     window_->follow(form_->beta, form_->slowLite);
     window_->show();
     window_->raise();

@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "platform/languages.h"
+#include "scene/picture_export.h"
 #include "scene/two_clocks_window.h"
 #include "tests/form_fixture.h"
 
@@ -178,6 +180,45 @@ private slots:
         // The program's end closes it.
         form->Command1_Click();
         QVERIFY(!window->isVisible());
+    }
+
+    // The main picture's pause holds the clocks: paused at step 500, twenty
+    // refreshes leave their time as it was; its one step (N) moves them one
+    // step on, and the main window's keys reach the main picture from theirs.
+    void pausesWithTheMainPicture() {
+        auto form = openForm(false);
+        QVERIFY(form);
+        form->clocks->open();
+        TwoClocksWindow* window = form->clocks->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->actions().contains(form->pictures->pauseAction));
+        QVERIFY(window->actions().contains(form->pictures->stepAction));
+        QTimer refresh;
+        refresh.setInterval(16);
+        int ticks = 0;
+        bool pausedOnce = false;
+        double held = -1, stepped = -1;
+        connect(&refresh, &QTimer::timeout, this, [&] {
+            ++ticks;
+            if (ticks == 20) {
+                held = window->time();
+                form->pictures->stepAction->trigger();
+            } else if (ticks >= 25) {  // the step has been drawn by now, or the test says it was not
+                stepped = window->time();
+                refresh.stop();
+                form->setPaused(false);
+            }
+        });
+        form->stepObserver = [&] {
+            if (form->stepsDrawn != 500 || pausedOnce) return;
+            pausedOnce = true;
+            form->setPaused(true);
+            refresh.start();
+        };
+        form->Timer1_Timer();
+        QCOMPARE(held, 0.5);
+        QCOMPARE(stepped, 0.501);
+        QCOMPARE(window->time(), double(form->stepsDrawn) / 1000);
     }
 
     // In English, from the catalogue, numbers and all.

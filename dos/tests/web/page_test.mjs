@@ -8,13 +8,9 @@
 // key, the beep at a limit, Esc's end and the restart, the keys the page
 // keeps from the browser, the on-screen keys on a 360 px wide screen, the
 // crisp whole-factor scaling, the saved picture and the recorded cycle, the
-<<<<<<< HEAD
 // layout on laptops and phones and the keyboard (layout_checks.mjs), the
-// panel "Wat je ziet" and the keys' captions, and that no page error occurs, and the page's languages: the browser's, the
-=======
-// layout on laptops and phones and the keyboard (layout_checks.mjs), that
-// no page error occurs, the page's languages (the browser's, the
->>>>>>> 109cf81 (The page: "Twee lichtklokken" under the screen, folded away until asked for, on the program's frames with its v/c and play speed through the web device; the model in the page's own JavaScript, tested under node)
+// panel "Wat je ziet" and the keys' captions, that no page error occurs,
+// the page's languages (the browser's, the
 // switch that changes the language while the program keeps its state, the
 // choice kept, ?lang=) and the two light clocks' canvas and how it follows
 // the program; it prints the cycle time and the recording's size and time.
