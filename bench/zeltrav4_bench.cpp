@@ -21,6 +21,7 @@
 #include "figures.h"
 #include "scene/form2.h"
 #include "scene/picture_export.h"
+#include "scene/two_clocks_window.h"
 
 namespace {
 
@@ -47,6 +48,35 @@ void Zeltrav4Step(benchmark::State& state) {
     state.counters["per_step"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Zeltrav4Step)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with "Twee lichtklokken" open beside it: every step moves the
+// clocks on, and whatever changed in their window is painted at the step's
+// yield. Against Zeltrav4Step: what the window adds to the animation.
+void Zeltrav4StepWithClocks(benchmark::State& state) {
+    const auto owned = maximisedForm(false);
+    zeltrav4::Form2& form = *owned;
+    form.clocks->open();
+    QApplication::processEvents();
+    long steps = 0;
+    for (auto _ : state) {
+        form.Timer1_Timer();
+        steps += form.stepsDrawn;
+    }
+    state.SetItemsProcessed(steps);
+    state.counters["per_step"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["paints_per_step"] = double(form.clocks->window()->paints()) / double(steps);
+}
+BENCHMARK(Zeltrav4StepWithClocks)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The clocks' picture drawn once, as a paint of their window draws it.
+void Zeltrav4ClocksPicture(benchmark::State& state) {
+    zeltrav4::TwoClocksWindow window;
+    window.follow(0.6, 1000);
+    window.show();
+    for (int i = 0; i < 10500; ++i) window.step();
+    for (auto _ : state) benchmark::DoNotOptimize(window.picture());
+}
+BENCHMARK(Zeltrav4ClocksPicture)->Apply(bench::bestOfRepetitions);
 
 // A step's drawing alone, as the time loop draws it, without the yield to
 // events that follows it: steps of the default cycle over and over, the time
@@ -252,6 +282,15 @@ int main(int argc, char** argv) {
         if (f.has("Zeltrav4Step.per_step") && f.has("Zeltrav4BareStoresOfAStep_min")) {
             row("zeltrav4 unpaced step with its events over bare stores of its pixels",
                 f.counter("Zeltrav4Step.per_step") / f.seconds("Zeltrav4BareStoresOfAStep_min"), "x", bench::noTarget);
+        }
+        if (f.has("Zeltrav4StepWithClocks.per_step") && f.has("Zeltrav4Step.per_step")) {
+            row("zeltrav4 unpaced step with the two clocks' window open over the step without",
+                f.counter("Zeltrav4StepWithClocks.per_step") / f.counter("Zeltrav4Step.per_step"), "x", 2);
+        }
+        if (f.has("Zeltrav4ClocksPicture_min") && f.has("Zeltrav4StepDrawing_min")) {
+            // A paint of the clocks comes at most once a refresh: 8 steps of 2 ms.
+            row("zeltrav4 two clocks' picture over 8 steps' drawing of the scene, best of 9 each",
+                f.seconds("Zeltrav4ClocksPicture_min") / (8 * f.seconds("Zeltrav4StepDrawing_min")), "x", 1);
         }
         if (f.has("Zeltrav4PresentedPerChanged.presented_per_changed")) {
             row("zeltrav4 pixels presented per pixel changed, a refresh",

@@ -6,9 +6,9 @@
 # reaches nothing above it; each device (platform/sdl, headless, web) only
 # the core and itself; the export library the core, itself and posix/; the
 # scene the core and itself, and no library of a machine; only the programs
-# in app/ put them together. zeltrav4: the scene's maths is pure, the
-# platform layer never reaches the scene or the program. posix/, which both
-# programs share, reaches neither.
+# in app/ put them together. zeltrav4: the scene's maths (the light clock,
+# the two clocks' model) is pure, the platform layer never reaches the scene
+# or the program. posix/, which both programs share, reaches neither.
 set -euo pipefail
 root=${1:?usage: layers_test.sh SOURCE_DIR}
 failures=0
@@ -48,6 +48,8 @@ only dos/scene "" "$core|scene/[a-z0-9_]+\.h" "reaches past the services"
 forbid dos/scene 'SDL|png\.h|gif_lib\.h|emscripten|Q' "reaches a machine's library"
 forbid win/scene/light_clock.h 'Q|platform/' "is not pure"
 forbid win/scene/light_clock.cpp 'Q|platform/' "is not pure"
+forbid win/scene/two_clocks.h 'Q|platform/' "is not pure"
+forbid win/scene/two_clocks.cpp 'Q|platform/' "is not pure"
 forbid win/platform 'scene/|app/' "reaches the scene or the program"
 forbid win/scene 'app/' "reaches the program"
 # Every project include names its layer from the program's folder.

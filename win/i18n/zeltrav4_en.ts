@@ -665,4 +665,36 @@
         <translation>it is a symbolic link to something other than a regular file</translation>
     </message>
 </context>
+<context>
+    <name>zeltrav4::TwoClocksWindow</name>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="67"/>
+        <location filename="../scene/two_clocks_window.cpp" line="184"/>
+        <source>Twee lichtklokken</source>
+        <translation>Two light clocks</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="135"/>
+        <source>In rust
+tikken: %1
+t = %2</source>
+        <translation>At rest
+ticks: %1
+t = %2</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="136"/>
+        <source>Bewegend, v/c = %1
+tikken: %2
+t&apos; = t/γ = %3</source>
+        <translation>Moving, v/c = %1
+ticks: %2
+t&apos; = t/γ = %3</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="140"/>
+        <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
+        <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, brown: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
+    </message>
+</context>
 </TS>

@@ -20,6 +20,7 @@
 #include "scene/form_fig.h"
 #include "scene/form_hlp.h"
 #include "scene/picture_export.h"
+#include "scene/two_clocks_window.h"
 #include "platform/scroll_bar.h"
 #include "platform/twips.h"
 
@@ -112,6 +113,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     createControls();
     pictures = new PictureExport(this);
+    clocks = new TwoClocksLink(this);
     // The restored size; the window system chooses the place.
     resize(pixelsX(this, 6660), pixelsY(this, 5010));
     Form_Load();
@@ -336,6 +338,7 @@ void Form2::endProgram() {
     Timer1.stop();
     if (help) help->close();
     if (figuresWindow) figuresWindow->close();
+    clocks->close();
     hide();
     QCoreApplication::exit(0);
 }

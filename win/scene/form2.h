@@ -26,6 +26,7 @@ namespace zeltrav4 {
 class FormFig;
 class FormHlp;
 class PictureExport;
+class TwoClocksLink;
 
 // The main window: the light-clock scene on its drawing surface, the control
 // panel docked on the right, the shared state of the scene as public members
@@ -144,6 +145,7 @@ public:
     QPointer<FormFig> figuresWindow;  // "Getallen en legenda", opened by showFigures
     void showFigures();
     PictureExport* pictures = nullptr;  // the surface's context menu
+    TwoClocksLink* clocks = nullptr;    // "Twee lichtklokken", F3
 
 signals:
     // After every step is drawn, after stepObserver; at the end of every

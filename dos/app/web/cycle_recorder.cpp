@@ -35,13 +35,13 @@ EM_JS(void, pageRecordFailed, (const char* reason), {
 }  // namespace
 
 CycleRecorder::CycleRecorder(WebDevice& device) : device_(device) {
-    device_.setFrameListener(this);
+    device_.addFrameListener(this);
     active = this;
 }
 
 CycleRecorder::~CycleRecorder() {
     if (recording_ || asked_) cutShort("recordEnded");
-    device_.setFrameListener(nullptr);
+    device_.removeFrameListener(this);
     active = nullptr;
 }
 

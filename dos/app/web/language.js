@@ -105,6 +105,13 @@ const zeltravLanguage = (() => {
       captionSlower: "trager",
       captionFaster: "sneller",
       captionStep: "stap",
+      clocksOpen: "Twee lichtklokken",
+      clocksClose: "Lichtklokken verbergen",
+      clocksCanvas: "twee lichtklokken: de klok in rust en de bewegende klok",
+      clocksRest: "In rust\ntikken: {0}\nt = {1}",
+      clocksMoving: "Bewegend, v/c = {0}\ntikken: {1}\nt' = t/γ = {2}",
+      clocksLegend: "wit: de klok in rust, lichtcyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; " +
+        "tijd in L/c (L: de armlengte), γ = {0}",
       licence: "zeltravdos: code onder de <a href=\"LICENSE\">MIT-licentie</a>; de lettertekens komen uit\n      " +
         "het consolelettertype van Debian en vallen onder de <a href=\"GPL-2.0-only.txt\">GPL 2.0</a>, en daarmee " +
         "deze pagina als geheel.\n      Met de runtime en bibliotheken van <a href=\"emscripten-copyright.txt\">" +
@@ -201,6 +208,13 @@ const zeltravLanguage = (() => {
       captionSlower: "slower",
       captionFaster: "faster",
       captionStep: "step",
+      clocksOpen: "Two light clocks",
+      clocksClose: "Hide the light clocks",
+      clocksCanvas: "two light clocks: the clock at rest and the moving clock",
+      clocksRest: "At rest\nticks: {0}\nt = {1}",
+      clocksMoving: "Moving, v/c = {0}\nticks: {1}\nt' = t/γ = {2}",
+      clocksLegend: "white: the clock at rest, light cyan: the moving clock, yellow: the light pulse, brown: its way; " +
+        "time in L/c (L: the arm's length), γ = {0}",
       licence: "zeltravdos: code under the <a href=\"LICENSE\">MIT licence</a>; the glyphs come from\n      " +
         "Debian's console font and fall under the <a href=\"GPL-2.0-only.txt\">GPL 2.0</a>, and with them " +
         "this page as a whole.\n      With the runtime and libraries of <a href=\"emscripten-copyright.txt\">" +

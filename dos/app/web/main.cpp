@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/web/clock_feed.h"
 #include "app/web/cycle_recorder.h"
 #include "platform/errors.h"
 #include "platform/services.h"
@@ -57,6 +58,7 @@ std::string runOnce() {
 #endif
         auto services = std::make_unique<Services>(*device);
         auto program = std::make_unique<Program>(*services);
+        ClockFeed clocks(*device, *program);
         program->run();
     } catch (const ProgramEnd&) {
         return {};

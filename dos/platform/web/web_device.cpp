@@ -95,7 +95,8 @@ KeyText WebDevice::pollKey() {
             returnedFromPage();
             nextFrame_ = lastYield_;
         }
-        if (listener_ && canvas_) listener_->framePolled(frames_, *canvas_);
+        if (canvas_)
+            for (FrameListener* listener : listeners_) listener->framePolled(frames_, *canvas_);
     }
     // A loop that polls without ever waiting still lets the page run.
     if (page_.now() - lastYield_ >= yieldInterval) yieldToPage();
@@ -104,7 +105,7 @@ KeyText WebDevice::pollKey() {
 
 void WebDevice::waitForKeyPress() {
     present();
-    if (listener_) listener_->waitsForKey();
+    for (FrameListener* listener : listeners_) listener->waitsForKey();
     const std::int64_t before = keyDowns_;
     while (keyDowns_ == before) page_.waitForKeyDown(-1);
     returnedFromPage();
@@ -151,7 +152,7 @@ void WebDevice::playLimitTone() {
 }
 
 void WebDevice::cycleBegins(std::int64_t frames) {
-    if (listener_) listener_->cycleBegins(frames);
+    for (FrameListener* listener : listeners_) listener->cycleBegins(frames);
 }
 
 // Numbers as JSON writes them; colours as CSS writes them, from the palette

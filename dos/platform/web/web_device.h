@@ -46,8 +46,9 @@ public:
     // The device the page's key events go to; null when no program runs.
     static WebDevice* current();
 
-    // Told of every frame from now on; null for none.
-    void setFrameListener(FrameListener* listener) { listener_ = listener; }
+    // Told of every frame from now on, after those added before it; until removed.
+    void addFrameListener(FrameListener* listener) { listeners_.push_back(listener); }
+    void removeFrameListener(FrameListener* listener) { std::erase(listeners_, listener); }
 
     void showScreen(Canvas& canvas) override;
     KeyText pollKey() override;
@@ -71,7 +72,7 @@ private:
     void returnedFromPage();
 
     web::Page& page_;
-    FrameListener* listener_ = nullptr;
+    std::vector<FrameListener*> listeners_;
     Canvas* canvas_ = nullptr;
     bool repaintAll_ = true;
     std::vector<std::uint32_t> rgba_;  // the canvas as the page's RGBA bytes

@@ -9,10 +9,12 @@
 // keeps from the browser, the on-screen keys on a 360 px wide screen, the
 // crisp whole-factor scaling, the saved picture and the recorded cycle, the
 // layout on laptops and phones and the keyboard (layout_checks.mjs), the
-// panel "Wat je ziet" and the keys' captions, and that no page error occurs, and the page's languages: the browser's, the
+// panel "Wat je ziet" and the keys' captions, that no page error occurs,
+// the page's languages (the browser's, the
 // switch that changes the language while the program keeps its state, the
-// choice kept, ?lang=; it prints the cycle time and the recording's size
-// and time. Prints "N passed, N failed" and exits with 1 on any failure.
+// choice kept, ?lang=) and the two light clocks' canvas and how it follows
+// the program; it prints the cycle time and the recording's size and time.
+// Prints "N passed, N failed" and exits with 1 on any failure.
 //
 // node page_test.mjs TEST_PAGE_DIR ZELTRAVDOS_HEADLESS NODE_MODULES_DIR WORK_DIR
 
@@ -314,14 +316,15 @@ async function waitUntil(page, what, predicate, argument) {
 const hook = (page, name) => page.evaluate((n) => globalThis.zeltravTest[n], name);
 const setHook = (page, name, value) => page.evaluate(([n, v]) => { globalThis.zeltravTest[n] = v; }, [name, value]);
 
-function canvasIndices(page) {
-  return page.evaluate((colours) => {
+function canvasIndices(page, id = "screen") {
+  return page.evaluate(([colours, id]) => {
     const map = new Map(colours.map((c, i) => [(c[0] << 16) | (c[1] << 8) | c[2], i.toString(16)]));
-    const d = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 480).data;
+    const canvas = document.getElementById(id);
+    const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let out = "";
     for (let i = 0; i < d.length; i += 4) out += map.get((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]) ?? "?";
     return out;
-  }, palette);
+  }, [palette, id]);
 }
 
 async function runStates(browser, url, shotDir, headlessOutcome) {
@@ -837,6 +840,84 @@ async function checkLanguages(browser, url) {
   }
 }
 
+// "Twee lichtklokken": folded away at the start; opened, the clocks run on
+// the program's frames with its v/c and play speed, and at v/c 0.6 after
+// 10500 frames of SlowLite 1000 (t = 10.5) the clocks' canvas is the reviewed
+// picture, to the pixel, with 5 ticks at rest and 4 moving. A held program
+// paints nothing more; a new v/c starts both clocks again; on a phone the
+// opened clocks fit the screen.
+async function checkClocks(browser, url) {
+  const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1280, height: 1000 } },
+                                                   { clockMs: 43200000, fast: 1 });
+  await waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+  check("the clocks are folded away at the start", await page.locator("#clocks").isHidden());
+  const clocks = () => page.evaluate(() => zeltravClocks.state);
+  // Every hold is set while the program stands (on a page or held), so that
+  // no frame runs past it.
+  const holdAt = async (frame) => {
+    await setHook(page, "holdAt", frame);
+    await waitUntil(page, `the hold at frame ${frame}`, (n) => globalThis.zeltravTest.held === n, frame);
+  };
+  await page.keyboard.press("F1");
+  await setHook(page, "holdAt", 1000);
+  await page.keyboard.press("F1");
+  await waitUntil(page, "the hold at frame 1000", () => globalThis.zeltravTest.held === 1000);
+  for (let i = 0; i < 12; i++) await page.keyboard.press("+");
+  await page.click("#clocks-toggle");
+  check("the button opens the clocks", await page.locator("#clocks").isVisible() &&
+        (await page.locator("#clocks-toggle").getAttribute("aria-expanded")) === "true");
+  await holdAt(1100);
+  const start = await clocks();
+  check("the clocks take the program's v/c and play speed", Math.abs(start.beta - 0.6) < 1e-6 && start.slowLite === 1000,
+        JSON.stringify(start));
+  const at105Frame = 1100 + 10500 - start.steps;
+  await holdAt(at105Frame);
+  await waitUntil(page, "the clocks at t = 10.5", () => zeltravClocks.state.drawnSteps === 10500);
+  const at105 = await clocks();
+  check("10500 frames are t = 10.5", at105.time === 10.5, JSON.stringify(at105));
+  const expectedFile = path.join(path.dirname(new URL(import.meta.url).pathname), "expected", "two_clocks_vc0.6_t10.5.png");
+  const actual = await canvasIndices(page, "clocks-canvas");
+  const diff = fs.existsSync(expectedFile) ? difference(actual, indicesOfPng(expectedFile)) : `no ${expectedFile}`;
+  if (diff !== "") {
+    const png = await page.evaluate(() => document.getElementById("clocks-canvas").toDataURL("image/png"));
+    fs.writeFileSync(path.join(workDir, "two_clocks_vc0.6_t10.5.actual.png"), Buffer.from(png.split(",")[1], "base64"));
+  }
+  check("the clocks' canvas at v/c 0.6 and t = 10.5 is the reviewed picture", diff === "",
+        `${diff} (two_clocks_vc0.6_t10.5.actual.png written)`);
+  const rest = await page.locator("#clocks-rest").textContent(), moving = await page.locator("#clocks-moving").textContent();
+  check("5 ticks at rest, 4 moving", rest === "In rust\ntikken: 5\nt = 10.5" &&
+        moving === "Bewegend, v/c = 0.60\ntikken: 4\nt' = t/γ = 8.4", `${rest} | ${moving}`);
+  await page.screenshot({ path: path.join(workDir, "two-clocks-page.png") });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  check("a held program paints no more clocks", (await clocks()).paints === at105.paints);
+
+  // The play speed holds from the next frame on; the time adds up frame by frame.
+  await page.keyboard.press("*");
+  await holdAt(at105Frame + 50);
+  const before = await clocks();
+  await holdAt(at105Frame + 350);
+  const after = await clocks();
+  check("300 frames of SlowLite 1500 are 0.2 of the clocks' time", before.slowLite === 1500 &&
+        Math.abs(after.time - before.time - 0.2) < 1e-9 && after.steps - before.steps === 300,
+        `${JSON.stringify(before)} ${JSON.stringify(after)}`);
+  await page.keyboard.press("-");
+  await holdAt(at105Frame + 360);
+  const again = await clocks();
+  check("a new v/c starts both clocks again", again.beta < 0.59 && again.time === again.steps / 1500 && again.steps < 10,
+        JSON.stringify(again));
+  await setHook(page, "holdAt", -1);
+
+  await page.setViewportSize({ width: 360, height: 740 });
+  const phone = await page.evaluate(() => ({ page: document.documentElement.scrollWidth,
+                                             canvas: document.getElementById("clocks-canvas").getBoundingClientRect().width }));
+  check("the opened clocks fit a 360 px screen", phone.page <= 360 && phone.canvas <= 360 && phone.canvas > 300,
+        JSON.stringify(phone));
+  await page.click("#clocks-toggle");
+  check("the button folds them away again", await page.locator("#clocks").isHidden());
+  check("no page errors with the clocks", errors.length === 0, errors.join("; "));
+  await context.close();
+}
+
 async function main() {
   const shotDir = path.join(workDir, "headless-shots");
   fs.mkdirSync(shotDir, { recursive: true });
@@ -860,6 +941,7 @@ async function main() {
     const helpers = { browser, url, openPage, waitUntil, check, readPng, palette };
     await checkLayout(helpers);
     await checkKeyboard(helpers);
+    await checkClocks(browser, url);
   } finally {
     await browser.close();
     server.close();

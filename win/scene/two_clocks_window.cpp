@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+#include "scene/two_clocks_window.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/colours.h"
+#include "scene/form2.h"
+#include "scene/light_clock.h"
+#include "scene/picture_export.h"
+
+namespace zeltrav4 {
+namespace {
+
+constexpr int mirrorY = TwoClocksWindow::baseY - TwoClocksWindow::arm;
+constexpr int plateHalf = 12;    // a plate is 25 pixels wide
+constexpr int pulseHalf = 2;     // the pulse is 5 x 5
+constexpr int groundY = TwoClocksWindow::baseY + 10;
+// The moving pulse's way is drawn for this many half ticks back at most.
+constexpr long trailHalfTicks = 40;
+
+int pixel(double armLengths) { return int(std::lround(armLengths * TwoClocksWindow::arm)); }
+int pulseRow(double height) { return TwoClocksWindow::baseY - pixel(height); }
+
+// Times to the nearest tenth, the text made from the same whole number that
+// tells whether the text changed.
+long tenths(double value) { return std::lround(value * 10); }
+QString number(double value) { return QLocale().toString(double(tenths(value)) / 10, 'f', 1); }
+
+}  // namespace
+
+// The picture's pixels written in place: a few rectangles and lines a
+// paint, where a painter's set-up would cost more than the pixels.
+class TwoClocksWindow::Pixmap {
+public:
+    explicit Pixmap(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine() / 4) {}
+    void fill(int x, int y, int w, int h, QRgb colour) {
+        for (int row = std::max(y, 0); row < std::min(y + h, pictureHeight); ++row)
+            for (int col = std::max(x, 0); col < std::min(x + w, pictureWidth); ++col) at(col, row) = colour;
+    }
+    // Both ends included, one pixel a step along the longer axis.
+    void line(QPoint a, QPoint b, QRgb colour) {
+        int x = a.x(), y = a.y();
+        const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+        const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+        for (int error = dx + dy;;) {
+            if (x >= 0 && y >= 0 && x < pictureWidth && y < pictureHeight) at(x, y) = colour;
+            if (x == b.x() && y == b.y()) return;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+    }
+    // A clock at x: its mirror over the base, the rails between them.
+    void clock(int x, QRgb plate, QRgb rail) {
+        fill(x - plateHalf, mirrorY - pulseHalf - 3, 2 * plateHalf + 1, 3, plate);
+        fill(x - plateHalf, baseY + pulseHalf + 1, 2 * plateHalf + 1, 3, plate);
+        for (const int side : {x - plateHalf, x + plateHalf})
+            line({side, mirrorY - pulseHalf}, {side, baseY + pulseHalf}, rail);
+    }
+
+private:
+    QRgb& at(int x, int y) { return reinterpret_cast<QRgb*>(bits_)[std::ptrdiff_t(y) * stride_ + x]; }
+    uchar* bits_;
+    std::ptrdiff_t stride_;
+};
+
+namespace {
+}  // namespace
+
+class TwoClocksWindow::Picture : public QWidget {
+public:
+    explicit Picture(TwoClocksWindow* owner) : QWidget(owner), owner_(owner) {
+        setFixedSize(pictureWidth, pictureHeight);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, owner_->picture());
+        ++owner_->paints_;
+    }
+
+private:
+    TwoClocksWindow* owner_;
+};
+
+TwoClocksWindow::TwoClocksWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(tr("Twee lichtklokken"));
+    picture_ = new Picture(this);
+    restText = new QLabel(this);
+    movingText = new QLabel(this);
+    legend = new QLabel(this);
+    legend->setWordWrap(true);
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(picture_, 0, 0, 1, 2);
+    grid->addWidget(restText, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(movingText, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(legend, 2, 0, 1, 2);
+    // The moving clock's numbers under its track.
+    grid->setColumnMinimumWidth(0, trackLeft - plateHalf);
+    grid->setColumnStretch(1, 1);
+    refresh();
+}
+
+QWidget* TwoClocksWindow::pictureWidget() const { return picture_; }
+
+void TwoClocksWindow::follow(double beta, double slowLite) {
+    if (beta != beta_) {
+        beta_ = beta;
+        restart();
+    }
+    if (slowLite != slowLite_ && slowLite > 0) {
+        base_ = time();
+        steps_ = 0;
+        slowLite_ = slowLite;
+    }
+    refresh();
+}
+
+void TwoClocksWindow::step() {
+    if (!isVisible()) return;  // shown, it starts at zero
+    ++steps_;
+    refresh();
+}
+
+void TwoClocksWindow::restart() {
+    base_ = 0;
+    steps_ = 0;
+    refresh();
+}
+
+void TwoClocksWindow::showEvent(QShowEvent* event) {
+    restart();
+    QWidget::showEvent(event);
+}
+
+TwoClocksWindow::Numbers TwoClocksWindow::numbers() const {
+    const TwoClocks c = reading();
+    return {beta_, c.runs, c.rest.ticks, c.moving.ticks, tenths(c.rest.ownTime), tenths(c.moving.ownTime)};
+}
+
+TwoClocksWindow::Pixels TwoClocksWindow::pixels() const {
+    const TwoClocks c = reading();
+    return {c.runs, pulseRow(c.rest.height), trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)};
+}
+
+void TwoClocksWindow::refresh() {
+    const Numbers n = numbers();
+    const Pixels p = pixels();
+    if (!shown_ || n != shownNumbers_) {
+        const TwoClocks c = reading();
+        restText->setText(tr("In rust\ntikken: %1\nt = %2").arg(c.rest.ticks).arg(number(c.rest.ownTime)));
+        movingText->setText(tr("Bewegend, v/c = %1\ntikken: %2\nt' = t/γ = %3")
+                                .arg(QLocale().toString(beta_, 'g', 15))
+                                .arg(c.moving.ticks)
+                                .arg(number(c.moving.ownTime)));
+        if (!shown_ || n.beta != shownNumbers_.beta)
+            legend->setText(tr("wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; "
+                               "tijd in L/c (L: de armlengte), γ = %1")
+                                .arg(QLocale().toString(lorentzFactor(beta_), 'f', 3)));
+    }
+    if (!shown_ || p != shownPixels_) picture_->update();
+    shown_ = true;
+    shownNumbers_ = n;
+    shownPixels_ = p;
+}
+
+TwoClocksWindow::Moving TwoClocksWindow::moving() const {
+    Moving m{pixels(), {}};
+    const double gamma = lorentzFactor(beta_);
+    const double offset = beta_ < 0 ? track : 0;
+    const long halfTicks = long(std::floor(reading().runTime / gamma));
+    for (long k = std::max(0L, halfTicks - trailHalfTicks); k <= halfTicks; ++k) {
+        const ClockReading r = lightClockAt(double(k) * gamma, beta_);
+        m.way.emplace_back(trackLeft + pixel(r.x + offset), k % 2 ? mirrorY : baseY);
+    }
+    m.way.emplace_back(m.pixels.movingX, m.pixels.movingPulse);
+    return m;
+}
+
+// What stands still: the ground under both, the way of the pulse at rest, the clock at rest.
+void TwoClocksWindow::drawStill(Pixmap& p) {
+    const QRgb ground = paletteColour(Palette::darkGrey);
+    p.line({restX - plateHalf - 8, groundY}, {restX + plateHalf + 8, groundY}, ground);
+    const int trackRight = trackLeft + pixel(track);
+    p.line({trackLeft - plateHalf, groundY}, {trackRight + plateHalf, groundY}, ground);
+    for (const int end : {trackLeft, trackRight}) p.line({end, groundY - 2}, {end, groundY + 2}, ground);
+    p.line({restX, mirrorY}, {restX, baseY}, paletteColour(Palette::brown));
+    p.clock(restX, paletteColour(Palette::white), paletteColour(Palette::darkGrey));
+}
+
+// The pulses' ways: straight up and down at rest; from the base to the
+// mirror and back as the moving clock moves on, longer by gamma. Each
+// picture is drawn over the last: its moving parts in black, what stands
+// still again, then the moving parts where they are now.
+void TwoClocksWindow::drawMoving(Pixmap& p, const Moving& m, bool erase) {
+    const auto colour = [erase](Palette c) { return paletteColour(erase ? Palette::black : c); };
+    for (std::size_t k = 1; k < m.way.size(); ++k) p.line(m.way[k - 1], m.way[k], colour(Palette::brown));
+    p.clock(m.pixels.movingX, colour(Palette::lightCyan), colour(Palette::cyan));
+    for (const QPoint at : {QPoint(restX, m.pixels.restPulse), QPoint(m.pixels.movingX, m.pixels.movingPulse)})
+        p.fill(at.x() - pulseHalf, at.y() - pulseHalf, 2 * pulseHalf + 1, 2 * pulseHalf + 1, colour(Palette::yellow));
+}
+
+QImage TwoClocksWindow::picture() const {
+    Moving now = moving();
+    if (image_.isNull()) {
+        image_ = QImage(pictureWidth, pictureHeight, QImage::Format_RGB32);
+        image_.fill(paletteColour(Palette::black));
+        drawn_.reset();
+    }
+    Pixmap p(image_);
+    if (drawn_) drawMoving(p, *drawn_, true);
+    drawStill(p);
+    drawMoving(p, now, false);
+    drawn_ = std::move(now);
+    return image_;
+}
+
+TwoClocksLink::TwoClocksLink(Form2* form) : QObject(form), form_(form) {
+    openAction = new QAction(TwoClocksWindow::tr("Twee lichtklokken"), this);
+    openAction->setShortcut(QKeySequence(Qt::Key_F3));
+    form->surface->addAction(openAction);
+    connect(openAction, &QAction::triggered, this, &TwoClocksLink::open);
+    auto follow = [this] {
+        if (window_) window_->follow(form_->beta, form_->slowLite);
+    };
+    connect(form->HScroll1, &QScrollBar::valueChanged, this, follow);
+    connect(form->HScroll2, &QScrollBar::valueChanged, this, follow);
+    connect(form, &Form2::stepDrawn, this, [this, follow] {
+        if (!window_) return;
+        follow();
+        window_->step();
+    });
+}
+
+TwoClocksLink::~TwoClocksLink() { delete window_.data(); }
+
+void TwoClocksLink::open() {
+    if (form_->ended()) return;
+    if (!window_) {
+        window_ = new TwoClocksWindow();
+        // The main picture's keys (F2, the pause P and its step N) work here too.
+        window_->addActions(form_->pictures->windowActions());
+    }
+    window_->follow(form_->beta, form_->slowLite);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TwoClocksLink::close() {
+    if (window_) window_->close();
+}
+
+}  // namespace zeltrav4
