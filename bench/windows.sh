@@ -183,7 +183,7 @@ xdo windowfocus --sync "$wid"
 measure "$win" "zeltrav4, paused with the figures window open" 0.1 10
 xdo key p
 xdo windowminimize --sync "$wid"
-# No figure of the issue's: the steps go on into the picture, nothing is shown.
+# Minimised: the steps go on into the picture, nothing is shown.
 measure "$win" "zeltrav4, minimised" 0.5 10
 
 # zeltravdos full screen (Alt+Enter) at the fractional scales 2.25 on this
