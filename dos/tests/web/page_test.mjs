@@ -905,6 +905,12 @@ async function checkClocks(browser, url) {
   const again = await clocks();
   check("a new v/c starts both clocks again", again.beta < 0.59 && again.time === again.steps / 1500 && again.steps < 10,
         JSON.stringify(again));
+  // Another language: the clocks' button and texts in it at once, the program still held.
+  await page.evaluate(() => zeltravLanguage.use("en", false));
+  await waitUntil(page, "the clocks in English",
+                  () => document.getElementById("clocks-moving").textContent.startsWith("Moving, v/c = 0.55\nticks: "));
+  check("the clocks' button in English", (await page.locator("#clocks-toggle").textContent()) === "Hide the light clocks");
+  await page.evaluate(() => zeltravLanguage.use("nl", false));
   await setHook(page, "holdAt", -1);
 
   await page.setViewportSize({ width: 360, height: 740 });
