@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -96,14 +97,31 @@ void Zeltrav4StepDrawing(benchmark::State& state) {
 }
 BENCHMARK(Zeltrav4StepDrawing)->Apply(bench::bestOfRepetitions);
 
-// The default cycle with its step period: 2000 steps in 4.0 s of wall time.
+// The default cycle with its step period: 2000 steps in 4.0 s of wall time,
+// and the processor's seconds a cycle.
 void Zeltrav4PacedCycle(benchmark::State& state) {
     const auto owned = maximisedForm(true);
     zeltrav4::Form2& form = *owned;
+    const std::clock_t start = std::clock();
     for (auto _ : state) form.Timer1_Timer();
     state.counters["steps"] = double(form.stepsDrawn);
+    state.counters["cpu_s"] = double(std::clock() - start) / CLOCKS_PER_SEC / double(state.iterations());
 }
 BENCHMARK(Zeltrav4PacedCycle)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The same with "Twee lichtklokken" open beside it, painted at most once a
+// refresh as the pacer lets events run: what the window costs a user.
+void Zeltrav4PacedCycleWithClocks(benchmark::State& state) {
+    const auto owned = maximisedForm(true);
+    zeltrav4::Form2& form = *owned;
+    form.clocks->open();
+    QApplication::processEvents();
+    const std::clock_t start = std::clock();
+    for (auto _ : state) form.Timer1_Timer();
+    state.counters["cpu_s"] = double(std::clock() - start) / CLOCKS_PER_SEC / double(state.iterations());
+    state.counters["paints"] = double(form.clocks->window()->paints()) / double(state.iterations());
+}
+BENCHMARK(Zeltrav4PacedCycleWithClocks)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 // A recorded cycle: the same steps, paced or not, while each picture is
 // copied, compared and encoded. Against Zeltrav4Step and
@@ -284,8 +302,13 @@ int main(int argc, char** argv) {
                 f.counter("Zeltrav4Step.per_step") / f.seconds("Zeltrav4BareStoresOfAStep_min"), "x", bench::noTarget);
         }
         if (f.has("Zeltrav4StepWithClocks.per_step") && f.has("Zeltrav4Step.per_step")) {
+            // Unpaced, events run after every step, so the clocks paint far more often than a refresh.
             row("zeltrav4 unpaced step with the two clocks' window open over the step without",
-                f.counter("Zeltrav4StepWithClocks.per_step") / f.counter("Zeltrav4Step.per_step"), "x", 2);
+                f.counter("Zeltrav4StepWithClocks.per_step") / f.counter("Zeltrav4Step.per_step"), "x", bench::noTarget);
+        }
+        if (f.has("Zeltrav4PacedCycleWithClocks.cpu_s") && f.has("Zeltrav4PacedCycle.cpu_s")) {
+            row("zeltrav4 default cycle's processor time with the two clocks' window open over without",
+                f.counter("Zeltrav4PacedCycleWithClocks.cpu_s") / f.counter("Zeltrav4PacedCycle.cpu_s"), "x", 2);
         }
         if (f.has("Zeltrav4ClocksPicture_min") && f.has("Zeltrav4StepDrawing_min")) {
             // A paint of the clocks comes at most once a refresh: 8 steps of 2 ms.
