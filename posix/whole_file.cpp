@@ -35,15 +35,20 @@ std::vector<int> endingSignals() {
     return out;
 }
 
-// The named new file, for the signal handler: written only while the
-// signals are blocked, and while `pending` is 0.
-char pendingName[PATH_MAX];
-std::atomic<int> pending{0};
+// The named new files, for the signal handler: a slot's name is written
+// only while the signals are blocked and its flag is 0. Enough for a
+// picture saved while a recording runs; a file past them goes without.
+struct Pending {
+    char name[PATH_MAX];
+    std::atomic<int> used{0};
+};
+Pending pending[4];
 static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
 
 extern "C" void removeNamedAndEnd(int signal, siginfo_t* info, void*) {
-    if (pending.load() != 0) unlink(pendingName);
-    pending.store(0);
+    for (Pending& p : pending) {
+        if (p.used.load() != 0) unlink(p.name);
+    }
     const bool fault = info != nullptr && info->si_code > 0 &&
                        (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL || signal == SIGTRAP);
     if (!fault) _exit(128 + signal);
@@ -89,9 +94,19 @@ std::string randomName(const std::string& folder, const std::string& base) {
     return name;
 }
 
-void setPending(const std::string& name) {
-    std::memcpy(pendingName, name.c_str(), name.size() + 1);
-    pending.store(1);
+// The slot that now holds `name`, or -1 when none is free.
+int setPending(const std::string& name) {
+    for (Pending& p : pending) {
+        if (p.used.load() != 0) continue;
+        std::memcpy(p.name, name.c_str(), name.size() + 1);
+        p.used.store(1);
+        return int(&p - pending);
+    }
+    return -1;
+}
+
+void clearPending(int slot) {
+    if (slot >= 0) pending[slot].used.store(0);
 }
 
 }  // namespace
@@ -104,7 +119,8 @@ void WholeFile::forget() {
     if (!named_.empty()) {
         SignalsBlocked blocked;
         unlink(named_.c_str());
-        pending.store(0);
+        clearPending(slot_);
+        slot_ = -1;
         named_.clear();
     }
 }
@@ -165,12 +181,12 @@ bool WholeFile::openNamed() {
     SignalsBlocked blocked;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = randomName(folder_, base);
-        if (name.size() >= sizeof pendingName) return fail(WriteFailure::Kind::system, ENAMETOOLONG);
+        if (name.size() >= PATH_MAX) return fail(WriteFailure::Kind::system, ENAMETOOLONG);
         fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno == EEXIST) continue;
         if (fd_ < 0) return fail(WriteFailure::Kind::system, errno);
         named_ = std::move(name);
-        setPending(named_);
+        slot_ = setPending(named_);
         return true;
     }
     return fail(WriteFailure::Kind::system, EEXIST);
@@ -196,10 +212,10 @@ bool WholeFile::commit() {
         const std::string base = target_.substr(folder_.size());
         for (int attempt = 0; attempt < 100 && named_.empty(); ++attempt) {
             std::string name = randomName(folder_, base);
-            if (name.size() >= sizeof pendingName) return fail(WriteFailure::Kind::system, ENAMETOOLONG);
+            if (name.size() >= PATH_MAX) return fail(WriteFailure::Kind::system, ENAMETOOLONG);
             if (linkUnder(name)) {
                 named_ = std::move(name);
-                setPending(named_);
+                slot_ = setPending(named_);
             } else if (errno != EEXIST) {
                 return fail(WriteFailure::Kind::system, errno);
             }
@@ -208,7 +224,8 @@ bool WholeFile::commit() {
     }
     if (std::rename(named_.c_str(), target_.c_str()) != 0) return fail(WriteFailure::Kind::system, errno);
     named_.clear();
-    pending.store(0);
+    clearPending(slot_);
+    slot_ = -1;
     forget();
     return true;
 }

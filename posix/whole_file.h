@@ -29,7 +29,8 @@ struct WriteFailure {
 // followed only when the user owns it and it leads to a regular file; the
 // file it leads to is replaced and the link stays. Uncommitted, nothing is
 // left; a named file is removed also when a signal that
-// installWriteSignalCleanup() handles ends the process. One at a time.
+// installWriteSignalCleanup() handles ends the process (for up to four
+// files being written at once).
 class WholeFile {
 public:
     WholeFile() = default;
@@ -55,6 +56,7 @@ private:
     std::string target_;  // the file to replace: the link's target for a followed link
     std::string folder_;  // target_'s folder, with its "/", or empty for the current one
     std::string named_;   // the named new file, if any
+    int slot_ = -1;       // its place in the signal handler's list
     bool existed_ = false;
     int fd_ = -1;
     WriteFailure failure_;

@@ -25,7 +25,7 @@ private:
 // share (posix/whole_file.h): the new file unnamed or beside the target,
 // put in place by commit(); an existing target a regular file the user may
 // write, which keeps its mode; a symbolic link followed only when the user
-// owns it and it leads to a regular file. One at a time.
+// owns it and it leads to a regular file.
 class WholeFile {
 public:
     // Throws FileWriteError.
