@@ -4,11 +4,12 @@
 #
 # The layers as includes show them. zeltravdos: the platform layer's core
 # reaches nothing above it; each device (platform/sdl, headless, web) only
-# the core and itself; the export library the core, itself and posix/; the
-# scene the core and itself, and no library of a machine; only the programs
-# in app/ put them together. zeltrav4: the scene's maths (the light clock,
-# the two clocks' model) is pure, the platform layer never reaches the scene
-# or the program. posix/, which both programs share, reaches neither.
+# the core and itself; the export library the core and itself; the scene
+# the core and itself, and no library of a machine; only the programs in
+# app/ put them together. zeltrav4: the scene's maths (the light clock, the
+# two clocks' model) is pure, the platform layer never reaches the scene or
+# the program. The two programs share no code: neither reaches the other's
+# folder or one outside both.
 set -euo pipefail
 root=${1:?usage: layers_test.sh SOURCE_DIR}
 failures=0
@@ -42,8 +43,7 @@ only dos/platform 1 "$core" "reaches past the platform layer's core"
 for device in sdl headless web; do
   only dos/platform/$device "" "$core|platform/$device/[a-z0-9_]+\.h" "reaches past its device"
 done
-only dos/export "" "$core|export/[a-z0-9_]+\.h|posix/[a-z0-9_]+\.h" "reaches past the export library"
-only posix "" "posix/[a-z0-9_]+\.h" "reaches into a program"
+only dos/export "" "$core|export/[a-z0-9_]+\.h" "reaches past the export library"
 only dos/scene "" "$core|scene/[a-z0-9_]+\.h" "reaches past the services"
 forbid dos/scene 'SDL|png\.h|gif_lib\.h|emscripten|Q' "reaches a machine's library"
 forbid win/scene/light_clock.h 'Q|platform/' "is not pure"
@@ -52,8 +52,11 @@ forbid win/scene/two_clocks.h 'Q|platform/' "is not pure"
 forbid win/scene/two_clocks.cpp 'Q|platform/' "is not pure"
 forbid win/platform 'scene/|app/' "reaches the scene or the program"
 forbid win/scene 'app/' "reaches the program"
+only dos "" "(app|export|platform|scene|tests)/[a-z0-9_/]+\.h" "reaches outside zeltravdos"
+only win "" "(app|platform|scene|tests)/[a-z0-9_/]+\.h|[a-z0-9_]+\.moc" "reaches outside zeltrav4"
+forbid dos 'Q[A-Z]|QtCore|QtGui|QtWidgets' "reaches Qt, zeltrav4's toolkit"
 # Every project include names its layer from the program's folder.
-bare=$(grep -rnE '^#include "[a-z0-9_]+\.h"' "$root/dos" "$root/win" "$root/posix" --include='*.h' --include='*.cpp' || true)
+bare=$(grep -rnE '^#include "[a-z0-9_]+\.h"' "$root/dos" "$root/win" --include='*.h' --include='*.cpp' || true)
 if [[ -n $bare ]]; then
   echo "layers: includes that do not name their layer:"
   echo "$bare"

@@ -9,8 +9,8 @@
 
 namespace zeltravdos {
 
-std::string failureReason(const zeltrav::posix::WriteFailure& failure) {
-    using Kind = zeltrav::posix::WriteFailure::Kind;
+std::string failureReason(const files::WriteFailure& failure) {
+    using Kind = files::WriteFailure::Kind;
     switch (failure.kind) {
         case Kind::system: break;
         case Kind::notRegular: return "not a regular file";
@@ -49,6 +49,6 @@ void WholeFile::commit() {
     if (!file_.commit()) throw FileWriteError(target_, failureReason(file_.failure()));
 }
 
-void installWriteSignalCleanup() { zeltrav::posix::installWriteSignalCleanup(); }
+void installWriteSignalCleanup() { files::installWriteSignalCleanup(); }
 
 }  // namespace zeltravdos

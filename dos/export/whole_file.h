@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "posix/whole_file.h"
+#include "export/new_file.h"
 
 namespace zeltravdos {
 
@@ -21,8 +21,7 @@ private:
     std::string reason_;
 };
 
-// A file that appears whole or not at all, by the policy both programs
-// share (posix/whole_file.h): the new file unnamed or beside the target,
+// A file that appears whole or not at all (export/new_file.h): the new file unnamed or beside the target,
 // put in place by commit(); an existing target a regular file the user may
 // write, which keeps its mode; a symbolic link followed only when the user
 // owns it and it leads to a regular file.
@@ -45,12 +44,12 @@ public:
 
 private:
     std::string target_;
-    zeltrav::posix::WholeFile file_;
+    files::NewFile file_;
     std::FILE* stream_ = nullptr;
 };
 
 // The reason a FileWriteError gives for a failure.
-std::string failureReason(const zeltrav::posix::WriteFailure& failure);
+std::string failureReason(const files::WriteFailure& failure);
 
 // Ignores SIGXFSZ (a size limit is a failed write) and makes the signals that
 // would end the process remove the named new file of a WholeFile first (exit

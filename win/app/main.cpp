@@ -13,7 +13,7 @@
 #include "scene/form2.h"
 #include "app/stop_signals.h"
 #include "app/window_loss.h"
-#include "posix/whole_file.h"
+#include "platform/new_file.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ int badCommandLine(const QString& what) {
 int main(int argc, char** argv) {
     // A picture being written leaves nothing behind whatever signal ends
     // the process; SIGTERM and SIGINT then close the window instead.
-    zeltrav::posix::installWriteSignalCleanup();
+    zeltrav4::files::installWriteSignalCleanup();
     zeltrav4::installStopSignals();
     // --help and --version answer without a display; Qt's options are only
     // known once QApplication has taken them, so the rest is checked after.

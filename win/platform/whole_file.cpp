@@ -11,8 +11,8 @@
 
 namespace zeltrav4 {
 
-bool WholeFile::fail(const zeltrav::posix::WriteFailure& failure) {
-    using Kind = zeltrav::posix::WriteFailure::Kind;
+bool WholeFile::fail(const files::WriteFailure& failure) {
+    using Kind = files::WriteFailure::Kind;
     switch (failure.kind) {
         case Kind::system: error_ = QString::fromLocal8Bit(std::strerror(failure.error)); break;
         case Kind::notRegular: error_ = QCoreApplication::translate("zeltrav4::WholeFile", "het is geen gewoon bestand"); break;
@@ -33,7 +33,7 @@ bool WholeFile::write(const char* data, qint64 size) {
     while (done < size) {
         const ssize_t n = ::write(file_.descriptor(), data + done, std::size_t(size - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail({zeltrav::posix::WriteFailure::Kind::system, n < 0 ? errno : ENOSPC});
+        if (n <= 0) return fail({files::WriteFailure::Kind::system, n < 0 ? errno : ENOSPC});
         done += n;
     }
     return true;

@@ -4,12 +4,12 @@
 
 #include <QString>
 
-#include "posix/whole_file.h"
+#include "platform/new_file.h"
 
 namespace zeltrav4 {
 
-// A file that appears under its name whole or not at all, by the policy
-// both programs share (posix/whole_file.h): an existing target must be a
+// A file that appears under its name whole or not at all
+// (platform/new_file.h): an existing target must be a
 // regular file the user may write and keeps its mode; a symbolic link is
 // followed only when the user owns it and it leads to a regular file. A
 // false result leaves the reason in error().
@@ -24,10 +24,10 @@ public:
     QString error() const { return error_; }
 
 private:
-    bool fail(const zeltrav::posix::WriteFailure& failure);
+    bool fail(const files::WriteFailure& failure);
 
     QString path_;
-    zeltrav::posix::WholeFile file_;
+    files::NewFile file_;
     QString error_;
 };
 

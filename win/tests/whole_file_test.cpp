@@ -175,7 +175,7 @@ private slots:
     void aSizeLimitIsAFailedWrite() {
         const QString path = file("big.png");
         const QString got = asUser(user, [&] {
-            zeltrav::posix::installWriteSignalCleanup();
+            files::installWriteSignalCleanup();
             rlimit small{1024, 1024};
             if (setrlimit(RLIMIT_FSIZE, &small) != 0) return QStringLiteral("no limit");
             WholeFile file(path);

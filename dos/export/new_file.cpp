@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "posix/whole_file.h"
+#include "export/new_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-namespace zeltrav::posix {
+namespace zeltravdos::files {
 namespace {
 
 // The signals whose default action ends the process, but SIGXFSZ, which is
@@ -111,9 +111,9 @@ void clearPending(int slot) {
 
 }  // namespace
 
-WholeFile::~WholeFile() { forget(); }
+NewFile::~NewFile() { forget(); }
 
-void WholeFile::forget() {
+void NewFile::forget() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!named_.empty()) {
@@ -125,13 +125,13 @@ void WholeFile::forget() {
     }
 }
 
-bool WholeFile::fail(WriteFailure::Kind kind, int error) {
+bool NewFile::fail(WriteFailure::Kind kind, int error) {
     forget();
     failure_ = {kind, error};
     return false;
 }
 
-bool WholeFile::open(const std::string& target) {
+bool NewFile::open(const std::string& target) {
     forget();
     target_ = target;
     struct stat existing {};
@@ -176,7 +176,7 @@ bool WholeFile::open(const std::string& target) {
     return true;
 }
 
-bool WholeFile::openNamed() {
+bool NewFile::openNamed() {
     const std::string base = target_.substr(folder_.size());
     SignalsBlocked blocked;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -193,11 +193,11 @@ bool WholeFile::openNamed() {
 }
 
 // Links the unnamed file under `name`; false with errno.
-bool WholeFile::linkUnder(const std::string& name) {
+bool NewFile::linkUnder(const std::string& name) {
     return linkat(AT_FDCWD, procName(fd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-bool WholeFile::commit() {
+bool NewFile::commit() {
     if (fd_ < 0) return fail(WriteFailure::Kind::system, EBADF);
     SignalsBlocked blocked;
     if (named_.empty()) {
@@ -249,4 +249,4 @@ void installWriteSignalCleanup() {
     }
 }
 
-}  // namespace zeltrav::posix
+}  // namespace zeltravdos::files

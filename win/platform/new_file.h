@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zeltrav::posix {
+namespace zeltrav4::files {
 
 // Why a file was not written: a refusal of the target as it is, or the
 // system's error (`error`, an errno value) for `kind` == system.
@@ -20,10 +20,11 @@ struct WriteFailure {
     int error = 0;
 };
 
-// A file that appears under its name whole or not at all, the same for both
-// programs. The new file is made unnamed in the target's folder (O_TMPFILE)
-// and linked into place by commit(); where the file system cannot, it is a
-// named file beside the target, created exclusively, and renamed onto it.
+// A file that appears under its name whole or not at all, by the policy of
+// ARCHITECTURE.md's "Writing files". The new file is made unnamed in the
+// target's folder (O_TMPFILE) and linked into place by commit(); where the
+// file system cannot, it is a named file beside the target, created
+// exclusively, and renamed onto it.
 // An existing target must be a regular file the user may write; it keeps
 // its mode (and its owner, where the user may give it). A symbolic link is
 // followed only when the user owns it and it leads to a regular file; the
@@ -31,12 +32,12 @@ struct WriteFailure {
 // left; a named file is removed also when a signal that
 // installWriteSignalCleanup() handles ends the process (for up to four
 // files being written at once).
-class WholeFile {
+class NewFile {
 public:
-    WholeFile() = default;
-    ~WholeFile();
-    WholeFile(const WholeFile&) = delete;
-    WholeFile& operator=(const WholeFile&) = delete;
+    NewFile() = default;
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
 
     // False, with failure(), when the target is refused or the new file
     // cannot be made.
@@ -69,4 +70,4 @@ private:
 // signal already ignored or handled stays so.
 void installWriteSignalCleanup();
 
-}  // namespace zeltrav::posix
+}  // namespace zeltrav4::files
