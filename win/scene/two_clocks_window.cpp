@@ -158,7 +158,8 @@ TwoClocksWindow::Numbers TwoClocksWindow::numbers() const {
 
 TwoClocksWindow::Pixels TwoClocksWindow::pixels() const {
     const TwoClocks c = reading();
-    return {c.runs, pulseRow(c.rest.height), trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)};
+    return {c.runs, long(std::floor(c.runTime / lorentzFactor(beta_))), pulseRow(c.rest.height),
+            trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)};
 }
 
 void TwoClocksWindow::refresh() {
@@ -186,8 +187,7 @@ TwoClocksWindow::Moving TwoClocksWindow::moving() const {
     Moving m{pixels(), {}};
     const double gamma = lorentzFactor(beta_);
     const double offset = beta_ < 0 ? track : 0;
-    const long halfTicks = long(std::floor(reading().runTime / gamma));
-    for (long k = std::max(0L, halfTicks - trailHalfTicks); k <= halfTicks; ++k) {
+    for (long k = std::max(0L, m.pixels.halfTicks - trailHalfTicks); k <= m.pixels.halfTicks; ++k) {
         const ClockReading r = lightClockAt(double(k) * gamma, beta_);
         m.way.emplace_back(trackLeft + pixel(r.x + offset), k % 2 ? mirrorY : baseY);
     }

@@ -76,7 +76,7 @@ private:
         bool operator==(const Numbers&) const = default;
     };
     struct Pixels {
-        long runs;
+        long runs, halfTicks;  // the moving pulse's way begins and turns with these
         int restPulse, movingX, movingPulse;
         bool operator==(const Pixels&) const = default;
     };

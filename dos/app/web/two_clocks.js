@@ -86,7 +86,9 @@ const zeltravClocks = (() => {
     const c = twoClocksAt(t, beta, track);
     return {
       clocks: c,
-      key: [c.runs, c.rest.ticks, c.moving.ticks, tenths(c.rest.ownTime), tenths(c.moving.ownTime),
+      // The moving pulse's way begins and turns with the half ticks.
+      key: [c.runs, Math.floor(c.runTime / lorentzFactor(beta)), c.rest.ticks, c.moving.ticks,
+            tenths(c.rest.ownTime), tenths(c.moving.ownTime),
             pulseRow(c.rest.height), trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)].join(),
     };
   }
