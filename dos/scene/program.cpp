@@ -12,6 +12,7 @@ namespace zeltravdos {
 void Program::run() {
     if (startSettings.skipStartPages) s_.typeAhead({KeyText(keyF1), KeyText(keyF1)});
     startUp();
+    pastStartPages = true;
     s_.typeAhead(startSettings.keys);
     for (;;) {
         printStatusRows();

@@ -29,6 +29,7 @@ public:
     // setting keys for the first frames of the main cycle.
     [[noreturn]] void run();
     StartSettings startSettings;
+    bool pastStartPages = false;  // the main cycle has begun
 
     // Start-up and derived values.
     void startUp();
