@@ -3,59 +3,68 @@
 //
 // Settings from the page's address: ?vc=0.6&view=2d&standpunt=bewegend&...
 // (the names of zeltravdos --help), handed to the program, which reaches
-// them with its own keys; a refused one is shown here. The button copies
-// the address of the settings on the screen now. Loaded after page.js,
-// before zeltravdos.js.
+// them with its own keys; a refused one is shown over the screen. The
+// button copies the address of the settings on the screen now. Its texts
+// are in language.js. Loaded after page.js, before zeltravdos.js.
 "use strict";
 
 (() => {
-  // The page's texts of this file, in one table.
-  const texts = {
-    copyButton: "Adres kopiëren",
-    copyTitle: "het adres van de instellingen op het scherm: opent deze les zo",
-    copied: "Adres gekopieerd: ",
-    copyYourself: "Kopieer dit adres: ",
-    refused: (name, value, what, allowed) =>
-      `Het adres vraagt ${name}=${value}, maar ${what} kan alleen ${allowed} zijn. ` +
-      "De pagina begint met de standaardinstellingen.",
-    what: {
-      vc: "v/c", slowlite: "SlowLite (de afspeeltraagheid)", yarg: "de hoek van de y-as", ymod: "de lengte van de y-as",
-      standpunt: "het standpunt", view: "de view", lorentz: "Lorentz", spoor: "het spoor",
-      direct: "het overslaan van de startpagina's",
-    },
-    allowed: {
-      vc: "-0.90 tot 0.90 in stappen van 0.05", slowlite: "een van ", yarg: "-357 tot 357 in stappen van 3",
-      ymod: "een van ", standpunt: "rust of bewegend", view: "3d of 2d", lorentz: "0 of 1", spoor: "0 of 1",
-      direct: "0 of 1",
-    },
-  };
-
+  const text = zeltravLanguage.text;
   Module.startSettings = Array.from(new URLSearchParams(location.search).entries());
 
-  const app = document.getElementById("app");
+  // The allowed values of a setting, as zeltravdos --help gives them.
+  function allowed(name, values) {
+    if (values) return text("allowedOneOf", values);
+    if (name === "vc" || name === "yarg") return text("allowed_" + name);
+    const words = { standpunt: ["rust", "bewegend"], view: ["3d", "2d"] }[name] ?? ["0", "1"];
+    return text("allowedEither", ...words);
+  }
+
   const message = document.createElement("p");
   message.id = "settings-message";
   message.setAttribute("role", "alert");
   message.hidden = true;
-  app.insertBefore(message, document.getElementById("stage"));
+  const messageText = document.createElement("span");
+  const close = document.createElement("button");
+  close.type = "button";
+  close.dataset.text = "settingRefusedClose";
+  close.textContent = text("settingRefusedClose");
+  close.addEventListener("click", () => { message.hidden = true; });
+  message.append(messageText, " ", close);
+  document.getElementById("stage").append(message);
+  let refused = null;
+  function showRefusal() {
+    if (!refused) return;
+    const [name, value, values] = refused;
+    messageText.textContent = text("settingRefused", name, value, text("setting_" + name), allowed(name, values));
+  }
   Module.settingsRefused = (name, value, values) => {
-    const allowed = texts.allowed[name] + (values ? values.split(", ").join(", ") : "");
-    message.textContent = texts.refused(name, value, texts.what[name], allowed);
+    refused = [name, value, values];
+    showRefusal();
     message.hidden = false;
-    zeltravPage.layOut();
   };
 
   const button = document.createElement("button");
   button.type = "button";
   button.id = "copy-address";
-  button.title = texts.copyTitle;
-  button.textContent = texts.copyButton;
+  button.dataset.text = "copyAddress";
+  button.dataset.textTitle = "copyAddressTitle";
+  button.textContent = text("copyAddress");
+  button.title = text("copyAddressTitle");
   button.addEventListener("mousedown", (event) => event.preventDefault());
   document.getElementById("page-buttons").append(button);
   const status = document.createElement("p");
   status.id = "settings-status";
   status.setAttribute("role", "status");
   document.getElementById("page-buttons").after(status);
+  let copied = null;  // [text key, address] of the status line
+  function showCopied() {
+    if (copied) status.textContent = text(copied[0], copied[1]);
+  }
+  zeltravLanguage.onChange(() => {
+    showRefusal();
+    showCopied();
+  });
 
   // The page's own address (a sub-path too), with the settings as its query.
   function address() {
@@ -65,13 +74,14 @@
   }
   button.addEventListener("click", async () => {
     const url = address();
-    status.dataset.address = url;
     try {
       await navigator.clipboard.writeText(url);
-      status.textContent = texts.copied + url;
+      copied = ["addressCopied", url];
+      showCopied();
     } catch (e) {
       // No clipboard (a page over plain HTTP): the address to copy by hand, selected.
-      status.textContent = texts.copyYourself + url;
+      copied = ["copyThisAddress", url];
+      showCopied();
       const range = document.createRange();
       range.selectNodeContents(status);
       getSelection().removeAllRanges();

@@ -155,7 +155,7 @@ const addresses = [
 ];
 
 async function checkAddresses(browser, base) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ locale: "nl-NL", viewport: { width: 1280, height: 800 } });
   for (const a of addresses) {
     const name = new URLSearchParams(a.query).toString();
     const frame = a.frame ?? 700;
@@ -186,25 +186,34 @@ const refusals = [
     "0.11, 0.12, 0.14, 0.15, 0.16, 0.18, 0.20, 0.22, 0.24, 0.26, 0.29, 0.32, 0.35, 0.39, 0.42, 0.47, 0.51, 0.56, 0.62, " +
     "0.68, 0.75, 0.83, 0.91, 1.00, 1.10, 1.21 zijn. De pagina begint met de standaardinstellingen." },
   { query: "direct=1&view=3D", text: "Het adres vraagt view=3D, maar de view kan alleen 3d of 2d zijn. " +
-    "De pagina begint met de standaardinstellingen." },
+    "De pagina begint met de standaardinstellingen.",
+    english: "The address asks for view=3D, but the view can only be 3d or 2d. The page starts with its default settings." },
 ];
 
 async function checkRefusals(browser, base) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ locale: "nl-NL", viewport: { width: 1280, height: 800 } });
   const legend = headlessShot({}, 0);
   for (const r of refusals) {
     const { page, errors } = await openPage(context, `${base}?${r.query}`, { clockMs: 43200000, fast: 1 });
     await waitUntil(page, "the legend page", () => globalThis.zeltravTest.idles > 0);
     const message = page.locator("#settings-message");
-    const text = await message.textContent();
+    const text = await message.locator("span").textContent();
     check(`?${r.query}: the refusal is shown`, (await message.isVisible()) && text === r.text, text);
     const diff = await canvasDifference(page, legend);
     check(`?${r.query}: the page starts with its defaults, on the legend page`, diff === "", diff);
+    if (r.english) {
+      await page.locator("#languages button[data-language=en]").click();
+      const english = await message.locator("span").textContent();
+      check(`?${r.query}: the refusal in English`, english === r.english, english);
+      await page.locator("#languages button[data-language=nl]").click();  // remembered for the page's next visits
+    }
+    await page.locator("#settings-message button").click();
+    check(`?${r.query}: the refusal can be closed`, await message.isHidden());
     check(`?${r.query}: no page errors`, errors.length === 0, errors.join("; "));
     await page.close();
   }
   // Names the program does not know are left to others; the known ones count.
-  const { page } = await openPage(context, `${base}?lang=en&direct=1&vc=0.6`, { clockMs: 43200000, fast: 1, holdAt: 100 });
+  const { page } = await openPage(context, `${base}?les=3&direct=1&vc=0.6`, { clockMs: 43200000, fast: 1, holdAt: 100 });
   await held(page, 100);
   const diff = await canvasDifference(page, headlessShot({ direct: "1", vc: "0.6" }, 101));
   check("an unknown name in the address is passed over", diff === "" && await page.locator("#settings-message").isHidden(), diff);
@@ -212,7 +221,7 @@ async function checkRefusals(browser, base) {
 }
 
 async function checkCopyButton(browser, base, origin) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ locale: "nl-NL", viewport: { width: 1280, height: 800 } });
   await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin });
   const keys = ["Space", "0", "Enter", "/", "Left", "Left", "Up", "-", "-", "-", "."];
   const frame = keys.length + 1 + 600;
@@ -257,7 +266,7 @@ function cached(page) {
 async function checkOffline(browser, base, listening) {
   let server = listening;
   const port = server.server.address().port;
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ locale: "nl-NL", viewport: { width: 1280, height: 800 } });
   const { page, errors } = await openPage(context, base, { clockMs: 43200000, fast: 0 });
   await waitUntil(page, "the service worker in control", () => navigator.serviceWorker.controller !== null);
   const files = (fs.readFileSync(path.join(pageDir, "sw.js"), "utf8").match(/const files = \[(.*)\];/)[1].match(/"[^"]*"/g)).length;
