@@ -33,7 +33,7 @@ export SOURCE_DATE_EPOCH
 endif
 
 .PHONY: all deps deps-user deps-dev deps-web deps-web-test deps-package programs build build-sanitize build-fuzz \
-	dos win web-build web web-test test fuzz bench package check-package check-clean-install dist clean
+	dos win web-build web web-test test fuzz bench package check-package check-clean-install dist docs clean
 
 all: build
 
@@ -120,6 +120,11 @@ test: build build-sanitize build-fuzz check-package web-test
 
 bench: build
 	@cmake --build $(BUILD) --target run-benchmarks -- --no-print-directory
+
+# The lesson guide's pictures, from the scripts in docs/lesson/.
+docs: build
+	@bash docs/lesson/make-pictures $(BUILD)/dos/zeltravdos-headless
+	@echo "The lesson's pictures: docs/lesson/pictures/"
 
 # The Debian source and binary packages, built by dpkg-buildpackage in
 # $(BUILD_PKG)/ from the files git tracks (debian/).

@@ -220,6 +220,27 @@ async function checkRefusals(browser, base) {
   await context.close();
 }
 
+// Each step of the lesson guide: its link, clicked in the guide published
+// with the page, opens the picture its command makes in zeltravdos-headless
+// (the pictures of the guide, which the lesson test keeps up to date).
+async function checkLessonLinks(browser, base) {
+  const script = fs.readFileSync(new URL("../../../docs/lesson/make-pictures", import.meta.url), "utf8");
+  const context = await browser.newContext({ locale: "nl-NL", viewport: { width: 1280, height: 800 } });
+  for (const line of script.split("\n").filter((l) => l.startsWith("picture "))) {
+    const [, name, polls, ...settings] = line.split(" ");
+    const query = settings.join(" ").replace(/--([a-z]+) (\S+)/g, "$1=$2").replace(/ /g, "&");
+    const frame = Number(polls) - 1;  // the hold at a frame's poll comes after the polls before it
+    const { page, errors } = await openPage(context, `${base}lesson/nl/index.html`, { clockMs: 43200000, fast: 1, holdAt: frame });
+    await page.locator(`a[href="../../?${query}"]`).click();
+    await held(page, frame);
+    const picture = "data:image/png;base64," + fs.readFileSync(path.join(pageDir, "lesson", "pictures", name + ".png")).toString("base64");
+    const diff = await canvasDifference(page, picture);
+    check(`the guide's link ?${query} opens the picture ${name}`, diff === "" && errors.length === 0, diff + errors.join("; "));
+    await page.close();
+  }
+  await context.close();
+}
+
 async function checkCopyButton(browser, base, origin) {
   const context = await browser.newContext({ locale: "nl-NL", viewport: { width: 1280, height: 800 } });
   await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin });
@@ -273,7 +294,8 @@ async function checkOffline(browser, base, listening) {
   const online = await cached(page);
   check("the worker keeps every file of the page in one cache", online.files === files && online.names.length === 1,
         JSON.stringify(online));
-  const listed = fs.readdirSync(pageDir).filter((f) => f !== "sw.js").sort();
+  const listed = fs.readdirSync(pageDir, { recursive: true })
+    .filter((f) => f !== "sw.js" && fs.statSync(path.join(pageDir, f)).isFile()).sort();
   check("its list is every file of the folder", listed.every((f) => (subPath + f) in online.sizes), listed.join(" "));
   console.log(`the service worker keeps ${online.files} files, ${online.bytes} bytes:`);
   for (const [name, size] of Object.entries(online.sizes)) console.log(`  ${size}\t${name}`);
@@ -323,6 +345,7 @@ async function main() {
   try {
     await checkAddresses(browser, base);
     await checkRefusals(browser, base);
+    await checkLessonLinks(browser, base);
     await checkCopyButton(browser, base, origin);
     server = await checkOffline(browser, base, server);
   } finally {
