@@ -25,8 +25,8 @@ constexpr const char* usageText =
 
 constexpr const char* helpText =
     "Runs zeltravdos on an invisible 640x480 screen, driven by a script read\n"
-    "from the file SCRIPT or, for -, from standard input: scripted runs of\n"
-    "zeltravdos, for tests and for pictures.\n"
+    "from the file SCRIPT or, for -, from standard input, with the start\n"
+    "SETTINGs of zeltravdos --help (their keys are read at the first polls).\n"
     "At the end it prints \"polls N beeps N\", after \"ended\" when the\n"
     "program ended by itself (Esc).\n"
     "\n"
@@ -38,8 +38,7 @@ constexpr const char* helpText =
     "a picture every EVERY frames, 8 unless given); # starts a comment.\n"
     "Counts are at most 10^18. A word in double quotes may hold blanks, and\n"
     "\\\" and \\\\ for a quote and a backslash: shot \"Mijn afbeeldingen/a.png\".\n"
-    "The settings are zeltravdos's start settings (--vc V, --view V, --direct 1\n"
-    "and the rest of zeltravdos --help): their keys are read at the first polls.\n"
+
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
