@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/command_line.h"
 #include "platform/device.h"
