@@ -149,8 +149,8 @@ const addresses = [
   { query: { vc: "0.6" }, keys: Array(12).fill("+") },
   { query: { vc: "-0.9", view: "2d" }, keys: ["0", ...Array(18).fill("-")] },
   { query: { standpunt: "bewegend", lorentz: "1", vc: "0.6", spoor: "1" }, keys: ["Space", "Enter", ...Array(12).fill("+"), "."] },
-  { query: { yarg: "270", ymod: "1", view: "2d" } },
-  { query: { slowlite: "444", vc: "0.3" } },
+  { query: { yarg: "270", ymod: "1", view: "2d" }, keys: ["0", ...Array(110).fill("Right"), ...Array(8).fill("Up")] },
+  { query: { slowlite: "444", vc: "0.3" }, keys: ["/", "/", ...Array(6).fill("+")] },
   { query: { spoor: "1" }, frame: 4500 },  // into the third cycle: the dark grey and the brown traces
 ];
 
