@@ -33,7 +33,7 @@ export SOURCE_DATE_EPOCH
 endif
 
 .PHONY: all deps deps-user deps-dev deps-web deps-web-test deps-package programs build build-sanitize build-fuzz \
-	dos win web-build web web-test test fuzz bench package check-package check-clean-install dist clean
+	dos win web-build web web-test test fuzz bench package check-package check-clean-install dist docs clean
 
 all: build
 
@@ -99,13 +99,16 @@ web: web-build
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)/page
 
 # The page in headless Chromium against the headless runner's shots
-# (playwright-core from the npm registry drives Debian's Chromium).
+# (playwright-core from the npm registry drives Debian's Chromium); then its
+# settings from the address and its offline copy, served from a sub-path.
 web-test: deps-web-test build web-build
 	@mkdir -p $(BUILD_WEB)/node
 	@cp dos/tests/web/package.json dos/tests/web/package-lock.json $(BUILD_WEB)/node/
 	@cd $(BUILD_WEB)/node && npm ci --no-audit --no-fund --loglevel=error >/dev/null
 	@$(TEST_LOCALE) node dos/tests/web/page_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
 		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work
+	@$(TEST_LOCALE) node dos/tests/web/settings_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
+		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/settings-work
 
 # A minute of each fuzz target, then all tests, in a normal build and in one
 # with AddressSanitizer and UBSan, then the package and what it installs,
@@ -117,6 +120,11 @@ test: build build-sanitize build-fuzz check-package web-test
 
 bench: build
 	@cmake --build $(BUILD) --target run-benchmarks -- --no-print-directory
+
+# The lesson guide's pictures, from the scripts in docs/lesson/.
+docs: build
+	@bash docs/lesson/make-pictures $(BUILD)/dos/zeltravdos-headless
+	@echo "The lesson's pictures: docs/lesson/pictures/"
 
 # The Debian source and binary packages, built by dpkg-buildpackage in
 # $(BUILD_PKG)/ from the files git tracks (debian/).

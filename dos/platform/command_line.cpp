@@ -15,7 +15,8 @@ constexpr std::size_t quotedLimit = 40;  // bytes of a word shown in a message
 bool CommandLine::has(std::string_view flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
 
 CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxOperands,
-                             const std::vector<std::string_view>& ownFlags) {
+                             const std::vector<std::string_view>& ownFlags,
+                             const std::function<bool(std::string_view)>& takesValue) {
     CommandLine line;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -30,6 +31,19 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxO
             return line;
         } else if (!optionsEnded && std::find(ownFlags.begin(), ownFlags.end(), arg) != ownFlags.end()) {
             if (!line.has(arg)) line.flags.emplace_back(arg);
+        } else if (!optionsEnded && takesValue && arg.starts_with("--") &&
+                   takesValue(arg.substr(2, arg.find('=') == std::string_view::npos ? arg.npos : arg.find('=') - 2))) {
+            const std::size_t equals = arg.find('=');
+            const std::string_view name = arg.substr(2, equals == arg.npos ? arg.npos : equals - 2);
+            if (equals != arg.npos) {
+                line.values.emplace_back(name, arg.substr(equals + 1));
+            } else if (i + 1 < argc) {
+                line.values.emplace_back(name, argv[++i]);
+            } else {
+                line.action = CommandLine::Action::error;
+                line.error = "option " + quotedArgument(arg) + " needs a value";
+                return line;
+            }
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             line.action = CommandLine::Action::error;
             line.error = "unknown option " + quotedArgument(arg);

@@ -8,8 +8,11 @@
 #else
 #include <cmath>
 #endif
+#include <deque>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/device.h"
@@ -62,7 +65,17 @@ public:
     void printFormatted(std::string_view mask, std::initializer_list<FormatValue> values, bool endLine);
     void clearScreen();
 
-    KeyText pollKey() { return device_.pollKey(); }
+    // Every poll is the device's; keys typed ahead come first, and a key the
+    // device hands out meanwhile waits behind them.
+    KeyText pollKey() {
+        KeyText key = device_.pollKey();
+        if (typedAhead_.empty()) return key;
+        if (!key.empty()) typedAhead_.push_back(std::move(key));
+        key = std::move(typedAhead_.front());
+        typedAhead_.pop_front();
+        return key;
+    }
+    void typeAhead(const std::vector<KeyText>& keys) { typedAhead_.insert(typedAhead_.end(), keys.begin(), keys.end()); }
     void waitForKeyPress() { device_.waitForKeyPress(); }
     float secondsSinceMidnight();
     void playLimitTone() { device_.playLimitTone(); }
@@ -107,6 +120,7 @@ private:
     void drawGlyph(unsigned char character);
 
     Device& device_;
+    std::deque<KeyText> typedAhead_;
     Canvas canvas_;
     int textColour_ = 15;
     int cursorRow_ = 1;

@@ -10,7 +10,10 @@
 namespace zeltravdos {
 
 void Program::run() {
+    if (startSettings.skipStartPages) s_.typeAhead({KeyText(keyF1), KeyText(keyF1)});
     startUp();
+    pastStartPages = true;
+    s_.typeAhead(startSettings.keys);
     for (;;) {
         printStatusRows();
         drawStaticScene();
@@ -24,6 +27,19 @@ void Program::run() {
 }
 
 void Program::startUp() {
+    startValues();
+    s_.openGraphicsScreen();
+    windowScale = 100 * unitLength / 95;
+    // 2.66666, a single-precision constant, not 8/3.
+    const auto halfWidth = stored(double(2.66666f) * windowScale);
+    s_.setWorldWindow(-halfWidth, -2 * windowScale, halfWidth, 2 * windowScale);
+    key = keyF1;
+    showLegendScreen();
+    showControlsScreen();
+    key.clear();
+}
+
+void Program::startValues() {
     pi = stored(4 * std::atan(1.0));
     yArgStep = 3;
     yArgDeg = -60;
@@ -42,15 +58,6 @@ void Program::startUp() {
     rayU.assign(rays, 0);
     rayV.assign(rays, 0);
     takeStatusTexts();
-    s_.openGraphicsScreen();
-    windowScale = 100 * unitLength / 95;
-    // 2.66666, a single-precision constant, not 8/3.
-    const auto halfWidth = stored(double(2.66666f) * windowScale);
-    s_.setWorldWindow(-halfWidth, -2 * windowScale, halfWidth, 2 * windowScale);
-    key = keyF1;
-    showLegendScreen();
-    showControlsScreen();
-    key.clear();
 }
 
 void Program::takeStatusTexts() {

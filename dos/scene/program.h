@@ -9,6 +9,7 @@
 
 #include "platform/key_text.h"
 #include "platform/services.h"
+#include "scene/start_settings.h"
 
 namespace zeltravdos {
 
@@ -24,10 +25,16 @@ public:
     explicit Program(Services& services) : s_(services) {}
 
     // Start sequence, then the main cycle; ends only through endProgram.
+    // The start settings are typed ahead: F1 for the start pages, the
+    // setting keys for the first frames of the main cycle.
     [[noreturn]] void run();
+    StartSettings startSettings;
+    bool pastStartPages = false;  // the main cycle has begun
 
     // Start-up and derived values.
     void startUp();
+    // The values of the start sequence before the screen opens (its steps 1 to 7).
+    void startValues();
     void recomputeGamma();
     void recomputeYProjection();
 

@@ -311,9 +311,15 @@ out=$(printf 'polls 1\n' | "$runner" 2>"$work/err")
 rc=$?
 [ "$rc" = 2 ] || fail "no script: exit code $rc"
 [ -z "$out" ] || fail "no script: stdout \"$out\""
-[ "$(cat "$work/err")" = 'Usage: zeltravdos-headless SCRIPT
-       zeltravdos-headless -
+[ "$(cat "$work/err")" = 'Usage: zeltravdos-headless [SETTING...] SCRIPT
+       zeltravdos-headless [SETTING...] -
 Try "zeltravdos-headless --help" for more information.' ] || fail "no script: stderr $(cat "$work/err")"
+# A start setting off its grid is refused before the script is read.
+out=$(printf 'polls 1\n' | "$runner" --ymod=0.5 - 2>"$work/err")
+rc=$?
+[ "$rc" = 2 ] && [ -z "$out" ] || fail "--ymod=0.5: exit code $rc, stdout \"$out\""
+[[ $(head -n 1 "$work/err") == 'zeltravdos-headless: --ymod "0.5": the y axis length takes 0.09 to 1.21, a factor 1.1 apart: 0.09, '* ]] ||
+    fail "--ymod=0.5: stderr $(cat "$work/err")"
 # After "--" a name that starts with "-" is a script.
 printf 'polls 1\n' >"$work/-x"
 out=$(cd "$work" && "$runner" -- -x) || fail "-- -x: exit code $?"

@@ -10,6 +10,7 @@
 
 #include "app/display.h"
 #include "platform/languages.h"
+#include "app/start_settings.h"
 #include "scene/form2.h"
 #include "app/stop_signals.h"
 #include "app/window_loss.h"
@@ -17,29 +18,27 @@
 
 namespace {
 
-constexpr const char* helpText =
-    "Usage: zeltrav4 [--help | --version] [Qt's options]\n"
-    "A light clock moving at v/c for special relativity: its rays as light\n"
-    "fronts in space or light cones in space-time, in a desktop window with a\n"
-    "control panel.\n"
-    "\n"
-    "The panel on the right: scroll bars for v/c, SloDwn (the play speed),\n"
-    "arg y and mod y (the angle and length of the projected y axis);\n"
-    "Standpunt: the rest frame (Ruststelsel) or the moving one (Bew. stelsel);\n"
-    "View 3D/2D: space-time (xyt) or space (xy); Lorentz: the Lorentz figures;\n"
-    "Tracing: the light cones; >?: the help; End ends the program.\n"
-    "A right click on the picture saves it as a PNG (Ctrl+S) or records the\n"
-    "next cycle as an animated GIF (Ctrl+Shift+S), both with the axis labels;\n"
-    "F2 opens the figures and the colour legend, P pauses and resumes, N steps\n"
-    "once while paused; F3 opens two light clocks side by side, one at rest\n"
-    "and one moving at v/c, their ticks counted.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
-    "Qt's own options work too, such as -platform NAME or -style NAME.\n"
-    "\n"
-    "The manual: man zeltrav4\n";
+QString helpText() {
+    return QStringLiteral(
+               "Usage: zeltrav4 [OPTION...] [Qt's options]\n"
+               "A light clock moving at v/c for special relativity: its rays as light\n"
+               "fronts in space or light cones in space-time, in a desktop window.\n"
+               "\n"
+               "The panel: scroll bars for v/c, SloDwn (the play speed), arg y and mod y\n"
+               "(the y axis); Standpunt; View 3D/2D; Lorentz; Tracing; >? the help; End.\n"
+               "A right click on the picture saves it as a PNG (Ctrl+S) or records the\n"
+               "next cycle as an animated GIF (Ctrl+Shift+S), both with the axis labels;\n"
+               "F2 the figures and the colour legend, F3 two light clocks side by side;\n"
+               "P pauses and resumes, N steps once while paused.\n"
+               "\n") +
+           zeltrav4::StartSettings::tr("Start settings, each set on its control before the first cycle:\n") +
+           zeltrav4::StartSettings::help() +
+           QStringLiteral(
+               "  -h, --help     show this help and exit\n"
+               "      --version  show the version and exit\n"
+               "Qt's own options work too, such as -platform NAME or -style NAME.\n"
+               "The manual: man zeltrav4\n");
+}
 
 // A word from the command line as a message quotes it: in double quotes,
 // control characters, quotes and backslashes escaped, long words cut short.
@@ -90,18 +89,24 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const Options options;
+    zeltrav4::StartSettings settings;
     {
         QCommandLineParser early;
         prepare(early);
         early.addOptions({options.help, options.version, options.platform});
+        early.addOptions(zeltrav4::StartSettings::options());
         early.parse(arguments);
         if (early.isSet(options.help)) {
-            std::cout << helpText;
+            std::cout << helpText().toStdString();
             return 0;
         }
         if (early.isSet(options.version)) {
             std::cout << "zeltrav " ZELTRAV_VERSION "\n";
             return 0;
+        }
+        // Settings off their controls' values are refused before the display is needed.
+        if (const auto refusal = settings.read([&](const QString& name) { return early.values(name); })) {
+            return badCommandLine(QStringLiteral("--%1 %2: %3").arg(refusal->name, quoted(refusal->value), refusal->reason));
         }
         // Qt takes -platform over QT_QPA_PLATFORM: let the display check see it.
         if (early.isSet(options.platform)) qputenv("QT_QPA_PLATFORM", early.value(options.platform).toLocal8Bit());
@@ -118,6 +123,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     prepare(parser);
     parser.addOptions({options.help, options.version});
+    parser.addOptions(zeltrav4::StartSettings::options());
     const QStringList left = QCoreApplication::arguments();
     if (!parser.parse(left)) {
         const QString name = parser.unknownOptionNames().value(0);
@@ -141,6 +147,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));  // the same controls on every desktop
     const zeltrav4::Translations translations(zeltrav4::environmentLanguages());
     zeltrav4::Form2 form;
+    settings.apply(form);
     // From here a signal ends the program as closing the window does, and a
     // window that another client destroys is closed as if closed by the user.
     const zeltrav4::StopSignals stopSignals([&form] { form.close(); });

@@ -638,6 +638,86 @@
     </message>
 </context>
 <context>
+    <name>zeltrav4::StartSettings</name>
+    <message>
+        <location filename="../app/main.cpp" line="35"/>
+        <source>Start settings, each set on its control before the first cycle:
+</source>
+        <translation>Start settings, each set on its control before the first cycle:
+</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="40"/>
+        <source>v/c</source>
+        <translation>v/c</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="41"/>
+        <source>the play slowness</source>
+        <translation>the play slowness</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="42"/>
+        <source>arg y</source>
+        <translation>arg y</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="43"/>
+        <source>mod y</source>
+        <translation>mod y</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="47"/>
+        <source>Standpunt</source>
+        <translation>Standpunt</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="49"/>
+        <source>the view</source>
+        <translation>the view</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="51"/>
+        <source>Lorentz</source>
+        <translation>Lorentz</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="53"/>
+        <source>Tracing</source>
+        <translation>Tracing</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="75"/>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="77"/>
+        <source>%1 in steps of %2</source>
+        <translation>%1 in steps of %2</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="80"/>
+        <source>%1, a factor 1.5 apart</source>
+        <translation>%1, a factor 1.5 apart</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="90"/>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="106"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="116"/>
+        <source>%1 takes %2</source>
+        <translation>%1 takes %2</translation>
+    </message>
+</context>
+<context>
     <name>zeltrav4::WholeFile</name>
     <message>
         <location filename="../platform/whole_file.cpp" line="18"/>

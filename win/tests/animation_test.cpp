@@ -16,13 +16,6 @@
 using namespace zeltrav4;
 using namespace zeltrav4::test;
 
-namespace {
-
-// Runs one cycle and keeps the surface as it was after `step` steps.
-QImage pictureAtStep(Form2& form, long step) { return picturesAtSteps(form, {step})[step]; }
-
-}  // namespace
-
 class AnimationTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Form2> form;

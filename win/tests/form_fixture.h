@@ -45,6 +45,9 @@ inline std::map<long, QImage> picturesAtSteps(Form2& form, std::initializer_list
     return kept;
 }
 
+// Runs one cycle and keeps the surface as it was after `step` steps.
+inline QImage pictureAtStep(Form2& form, long step) { return picturesAtSteps(form, {step})[step]; }
+
 // Where a part of a scroll bar lies, in the bar's own coordinates.
 inline QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider option;

@@ -15,17 +15,18 @@
 #include "export/whole_file.h"
 #include "app/headless/script.h"
 #include "scene/texts.h"
+#include "scene/start_settings.h"
 
 namespace {
 
 constexpr const char* usageText =
-    "Usage: zeltravdos-headless SCRIPT\n"
-    "       zeltravdos-headless -\n";
+    "Usage: zeltravdos-headless [SETTING...] SCRIPT\n"
+    "       zeltravdos-headless [SETTING...] -\n";
 
 constexpr const char* helpText =
     "Runs zeltravdos on an invisible 640x480 screen, driven by a script read\n"
-    "from the file SCRIPT or, for -, from standard input: scripted runs of\n"
-    "zeltravdos, for tests and for pictures.\n"
+    "from the file SCRIPT or, for -, from standard input, with the start\n"
+    "SETTINGs of zeltravdos --help (their keys are read at the first polls).\n"
     "At the end it prints \"polls N beeps N\", after \"ended\" when the\n"
     "program ended by itself (Esc).\n"
     "\n"
@@ -37,6 +38,7 @@ constexpr const char* helpText =
     "a picture every EVERY frames, 8 unless given); # starts a comment.\n"
     "Counts are at most 10^18. A word in double quotes may hold blanks, and\n"
     "\\\" and \\\\ for a quote and a backslash: shot \"Mijn afbeeldingen/a.png\".\n"
+
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
@@ -63,12 +65,17 @@ std::string openScript(const std::string& path, std::ifstream& file) {
 int main(int argc, char** argv) {
     using namespace zeltravdos;
     using namespace zeltravdos::headless;
-    const CommandLine line = parseCommandLine(argc, argv, 1);
+    const CommandLine line = parseCommandLine(argc, argv, 1, {}, StartSettingsBuilder::knows);
     switch (line.action) {
         case CommandLine::Action::help: std::cout << usageText << helpText; return 0;
         case CommandLine::Action::version: std::cout << versionLine() << "\n"; return 0;
         case CommandLine::Action::error: std::cerr << "zeltravdos-headless: " << line.error << "\n" << hint; return 2;
         case CommandLine::Action::run: break;
+    }
+    StartSettings settings;
+    if (const std::string refusal = readStartSettings(line.values, settings); !refusal.empty()) {
+        std::cerr << "zeltravdos-headless: " << refusal << "\n" << hint;
+        return 2;
     }
     if (line.operands.empty()) {
         std::cerr << usageText << hint;
@@ -92,7 +99,7 @@ int main(int argc, char** argv) {
             }
             script = parseScript(file);
         }
-        Runner runner(std::move(script));
+        Runner runner(std::move(script), std::move(settings));
         const Outcome outcome = runner.run();
         std::cout << (outcome.ended ? "ended " : "") << "polls " << outcome.polls << " beeps " << outcome.beeps << "\n";
         return 0;

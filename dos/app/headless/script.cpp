@@ -257,7 +257,8 @@ std::vector<Command> parseScript(std::istream& in) {
     return script;
 }
 
-Runner::Runner(std::vector<Command> script) : script_(std::move(script)) {
+Runner::Runner(std::vector<Command> script, StartSettings settings) : script_(std::move(script)) {
+    program_.startSettings = std::move(settings);
     device_.onPoll = [this] { beforePoll(); };
     device_.onWait = [this] { duringWait(); };
 }

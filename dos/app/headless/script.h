@@ -71,7 +71,7 @@ struct Outcome {
 // polls and records them. At the end of the script the program is stopped. `device` and `services` may be read afterwards.
 class Runner {
 public:
-    explicit Runner(std::vector<Command> script);
+    explicit Runner(std::vector<Command> script, StartSettings settings = {});
 
     Outcome run();
     // Called at the start of every poll, before the script's commands: a seam for tests.

@@ -112,6 +112,25 @@ const zeltravLanguage = (() => {
       clocksMoving: "Bewegend, v/c = {0}\ntikken: {1}\nt' = t/γ = {2}",
       clocksLegend: "wit: de klok in rust, lichtcyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; " +
         "tijd in L/c (L: de armlengte), γ = {0}",
+      copyAddress: "Adres kopiëren",
+      copyAddressTitle: "het adres van de instellingen op het scherm: opent deze les zo",
+      addressCopied: "Adres gekopieerd: {0}",
+      copyThisAddress: "Kopieer dit adres: {0}",
+      settingRefused: "Het adres vraagt {0}={1}, maar {2} kan alleen {3} zijn. De pagina begint met de standaardinstellingen.",
+      settingRefusedClose: "Sluiten",
+      setting_vc: "v/c",
+      setting_slowlite: "SlowLite (de afspeeltraagheid)",
+      setting_yarg: "de hoek van de y-as",
+      setting_ymod: "de lengte van de y-as",
+      setting_standpunt: "het standpunt",
+      setting_view: "de view",
+      setting_lorentz: "Lorentz",
+      setting_spoor: "het spoor",
+      setting_direct: "het overslaan van de startpagina's",
+      allowed_vc: "-0.90 tot 0.90 in stappen van 0.05",
+      allowed_yarg: "-357 tot 357 in stappen van 3",
+      allowedOneOf: "een van {0}",
+      allowedEither: "{0} of {1}",
       licence: "zeltravdos: code onder de <a href=\"LICENSE\">MIT-licentie</a>; de lettertekens komen uit\n      " +
         "het consolelettertype van Debian en vallen onder de <a href=\"GPL-2.0-only.txt\">GPL 2.0</a>, en daarmee " +
         "deze pagina als geheel.\n      Met de runtime en bibliotheken van <a href=\"emscripten-copyright.txt\">" +
@@ -215,6 +234,25 @@ const zeltravLanguage = (() => {
       clocksMoving: "Moving, v/c = {0}\nticks: {1}\nt' = t/γ = {2}",
       clocksLegend: "white: the clock at rest, light cyan: the moving clock, yellow: the light pulse, brown: its way; " +
         "time in L/c (L: the arm's length), γ = {0}",
+      copyAddress: "Copy address",
+      copyAddressTitle: "the address of the settings on the screen: opens this lesson as it is",
+      addressCopied: "Address copied: {0}",
+      copyThisAddress: "Copy this address: {0}",
+      settingRefused: "The address asks for {0}={1}, but {2} can only be {3}. The page starts with its default settings.",
+      settingRefusedClose: "Close",
+      setting_vc: "v/c",
+      setting_slowlite: "SlowLite (the play slowness)",
+      setting_yarg: "the angle of the y axis",
+      setting_ymod: "the length of the y axis",
+      setting_standpunt: "the viewpoint (standpunt)",
+      setting_view: "the view",
+      setting_lorentz: "Lorentz",
+      setting_spoor: "tracing (spoor)",
+      setting_direct: "skipping the start pages",
+      allowed_vc: "-0.90 to 0.90 in steps of 0.05",
+      allowed_yarg: "-357 to 357 in steps of 3",
+      allowedOneOf: "one of {0}",
+      allowedEither: "{0} or {1}",
       licence: "zeltravdos: code under the <a href=\"LICENSE\">MIT licence</a>; the glyphs come from\n      " +
         "Debian's console font and fall under the <a href=\"GPL-2.0-only.txt\">GPL 2.0</a>, and with them " +
         "this page as a whole.\n      With the runtime and libraries of <a href=\"emscripten-copyright.txt\">" +

@@ -11,6 +11,7 @@
 
 #include "app/web/clock_feed.h"
 #include "app/web/cycle_recorder.h"
+#include "app/web/page_settings.h"
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/web/page.h"
@@ -58,6 +59,8 @@ std::string runOnce() {
 #endif
         auto services = std::make_unique<Services>(*device);
         auto program = std::make_unique<Program>(*services);
+        program->startSettings = web::pageStartSettings();
+        const web::SettingsWatch watch(*program);
         ClockFeed clocks(*device, *program);
         program->run();
     } catch (const ProgramEnd&) {

@@ -1,45 +1,49 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include <iostream>
+#include <string>
 
 #include "platform/command_line.h"
 #include "platform/errors.h"
 #include "scene/program.h"
 #include "scene/texts.h"
+#include "scene/start_settings.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/services.h"
 #include "platform/stop_signals.h"
 
 namespace {
 
-constexpr const char* helpText =
-    "Usage: zeltravdos [--whole-pixels] [--help | --version]\n"
-    "A light clock moving at v/c for special relativity: its rays as light\n"
-    "fronts in space or light cones in space-time, on a 640x480 16-colour\n"
-    "screen in a window of its own, driven by single keys.\n"
-    "\n"
-    "Keys: F1 leaves the two start pages and shows the key list again;\n"
-    "+ and - change v/c, * and / slow down and speed up the rays, space the\n"
-    "viewpoint, 0 3D/2D, . tracing, Enter the Lorentz figures, the arrows\n"
-    "turn and stretch the projected y axis; any other key steps the\n"
-    "animation one frame per press. Alt+Enter toggles full screen, Esc ends.\n"
-    "\n"
-    "Options:\n"
-    "      --whole-pixels  scale the screen by whole factors only (exact blocks,\n"
-    "                      a black border) instead of filling the window\n"
-    "  -h, --help          show this help and exit\n"
-    "      --version       show the version and exit\n"
-    "\n"
-    "The manual: man zeltravdos\n";
+std::string helpText() {
+    return "Usage: zeltravdos [OPTION...]\n"
+           "A light clock moving at v/c for special relativity, on a 640x480\n"
+           "16-colour screen in a window of its own, driven by single keys.\n"
+           "\n"
+           "Keys: F1 leaves the two start pages and shows the key list again; + and -\n"
+           "v/c, * and / slower and faster rays, space the viewpoint, 0 3D/2D, . tracing,\n"
+           "Enter the Lorentz figures, the arrows the projected y axis; any other key\n"
+           "steps one frame a press. Alt+Enter toggles full screen, Esc ends.\n"
+           "\n"
+           "Start settings, each reached by its keys at the first frames:\n" +
+           zeltravdos::startSettingsHelp() +
+           "      --whole-pixels  scale the screen by whole factors only (exact blocks,\n"
+           "                      a black border) instead of filling the window\n"
+           "  -h, --help     show this help and exit\n"
+           "      --version  show the version and exit\n"
+           "The manual: man zeltravdos\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zeltravdos;
     stopSignals::install();
-    const CommandLine line = parseCommandLine(argc, argv, 0, {"--whole-pixels"});
+    const CommandLine line = parseCommandLine(argc, argv, 0, {"--whole-pixels"}, StartSettingsBuilder::knows);
+    StartSettings settings;
+    std::string refusal;
+    if (line.action == CommandLine::Action::run) refusal = readStartSettings(line.values, settings);
     switch (line.action) {
-        case CommandLine::Action::help: std::cout << helpText; return 0;
+        case CommandLine::Action::help: std::cout << helpText(); return 0;
         case CommandLine::Action::version: std::cout << versionLine() << "\n"; return 0;
         case CommandLine::Action::error:
             std::cerr << "zeltravdos: " << line.error << "\nTry \"zeltravdos --help\" for more information.\n";
@@ -47,6 +51,10 @@ int main(int argc, char** argv) {
         case CommandLine::Action::run: break;
     }
     useCatalogue(environmentCatalogue());
+    if (!refusal.empty()) {
+        std::cerr << "zeltravdos: " << refusal << "\nTry \"zeltravdos --help\" for more information.\n";
+        return 2;
+    }
     try {
         SdlDevice device;
         device.setWholePixels(line.has("--whole-pixels"));
@@ -55,6 +63,7 @@ int main(int argc, char** argv) {
         }
         Services services(device);
         Program program(services);
+        program.startSettings = std::move(settings);
         program.run();
     } catch (const ProgramEnd& end) {
         return end.exitCode;

@@ -24,6 +24,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import zlib from "node:zlib";
 
+import { check, openTestPage, runTest, waitLimit, waitUntil } from "./harness.mjs";
 import { checkKeyboard, checkLayout } from "./layout_checks.mjs";
 import { chromiumPath, serve } from "./static_server.mjs";
 
@@ -33,20 +34,6 @@ if (!workDir) {
   process.exit(2);
 }
 const { chromium } = createRequire(path.join(path.resolve(nodeModules), "noop.js"))("playwright-core");
-const started = Date.now();
-
-// Every wait has this bound and says what it waited for.
-const waitLimit = 30000;
-
-let passed = 0, failed = 0;
-function check(name, ok, detail = "") {
-  if (ok) {
-    passed++;
-  } else {
-    failed++;
-    console.log(`FAIL ${name}${detail ? ": " + detail : ""}`);
-  }
-}
 
 // --- the VGA palette and PNG reading -------------------------------------
 
@@ -297,22 +284,9 @@ const english = { ...dutch, LANGUAGE: "en" };
 
 async function openPage(browser, url, options, hook) {
   const context = await browser.newContext({ locale: "nl-NL", ...options });
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-  await page.addInitScript((h) => { globalThis.zeltravTest = h; }, hook);
-  await page.goto(url);
-  return { context, page, errors };
+  return { context, ...(await openTestPage(context, url, hook)) };
 }
 
-async function waitUntil(page, what, predicate, argument) {
-  try {
-    await page.waitForFunction(predicate, argument, { timeout: waitLimit, polling: "raf" });
-  } catch (e) {
-    throw new Error(`waited ${waitLimit / 1000} s for ${what}: ${e.message.split("\n")[0]}`);
-  }
-}
 const hook = (page, name) => page.evaluate((n) => globalThis.zeltravTest[n], name);
 const setHook = (page, name, value) => page.evaluate(([n, v]) => { globalThis.zeltravTest[n] = v; }, [name, value]);
 
@@ -954,11 +928,4 @@ async function main() {
   }
 }
 
-try {
-  await main();
-} catch (e) {
-  check("the test ran to its end", false, e.stack || String(e));
-}
-console.log(`web page test: ${((Date.now() - started) / 1000).toFixed(1)} s`);
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+await runTest("web page test", main);
