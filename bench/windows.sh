@@ -108,7 +108,8 @@ start_rows() {
     read -r start memory ms base kb basekb _ <<<"$figures"
     row "$1, start to first picture over $2's" "$start" "x" "$3"
     row "$1, resident memory over $2's, worst of five starts" "$memory" "x" "$4"
-    echo "$1: start $ms ms ($2 $base ms), resident memory in the worst start $kb kB ($2 $basekb kB)"
+    echo "$1: start $ms ms ($2 $base ms), resident memory in the worst start $kb kB ($2 $basekb kB);" \
+        "each start, ms kB against ms kB: $(tr '\n' ';' <<<"$5")"
 }
 # latency_rows LABEL "MEDIAN WORST"
 latency_rows() {
