@@ -151,6 +151,14 @@ latency_rows "zeltravdos, + or - while animating to the picture" "$("$probe" lat
 xdo windowminimize --sync "$wid"
 measure "$dos" "zeltravdos, minimised" 0.5 10
 xdo windowactivate --sync "$wid"
+# Covered whole by a maximised window that stands still.
+"$bench/picture_qt_window" 2>/dev/null &
+cover=$!
+pids+=("$cover")
+window_of '^picture$' >/dev/null
+measure "$dos" "zeltravdos, covered by another window" 0.5 10
+kill "$cover"
+xdo windowactivate --sync "$wid"
 xdo key x
 measure "$dos" "zeltravdos, step-mode wait" 0.1 10
 xdo key Escape
