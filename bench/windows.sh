@@ -108,7 +108,8 @@ start_rows() {
     read -r start memory ms base kb basekb _ <<<"$figures"
     row "$1, start to first picture over $2's" "$start" "x" "$3"
     row "$1, resident memory over $2's, worst of five starts" "$memory" "x" "$4"
-    echo "$1: start $ms ms ($2 $base ms), resident memory in the worst start $kb kB ($2 $basekb kB)"
+    echo "$1: start $ms ms ($2 $base ms), resident memory in the worst start $kb kB ($2 $basekb kB);" \
+        "each start, ms kB against ms kB: $(tr '\n' ';' <<<"$5")"
 }
 # latency_rows LABEL "MEDIAN WORST"
 latency_rows() {
@@ -149,6 +150,14 @@ window_cpu=$cpu
 latency_rows "zeltravdos, + or - while animating to the picture" "$("$probe" latency zeltravdos 20 520 0 180 32 key:plus key:minus)"
 xdo windowminimize --sync "$wid"
 measure "$dos" "zeltravdos, minimised" 0.5 10
+xdo windowactivate --sync "$wid"
+# Covered whole by a maximised window that stands still.
+"$bench/picture_qt_window" 2>/dev/null &
+cover=$!
+pids+=("$cover")
+window_of '^picture$' >/dev/null
+measure "$dos" "zeltravdos, covered by another window" 0.5 10
+kill "$cover"
 xdo windowactivate --sync "$wid"
 xdo key x
 measure "$dos" "zeltravdos, step-mode wait" 0.1 10

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 
 namespace zeltrav4 {
 
@@ -16,7 +15,11 @@ const QString ownFolder = QStringLiteral(":/i18n");
 
 // "en_GB.UTF-8@euro" and "en-GB" name the language "en"; C and POSIX none.
 QString languagePart(const QString& name) {
-    QString part = name.section(QRegularExpression(QStringLiteral("[_.@-]")), 0, 0).toLower();
+    // Without a regular expression: the first one compiled costs the start-up
+    // about a megabyte of memory and a few milliseconds.
+    qsizetype end = 0;
+    while (end < name.size() && !QStringView(u"_.@-").contains(name[end])) ++end;
+    const QString part = name.left(end).toLower();
     return part == u'c' || part == QStringLiteral("posix") ? QString() : part;
 }
 
@@ -37,7 +40,8 @@ QStringList environmentLanguages() {
 
 QStringList Translations::available() {
     QStringList out{source};
-    for (const QString& file : QDir(ownFolder).entryList({QStringLiteral("zeltrav4_*.qm")}, QDir::Files, QDir::Name)) {
+    for (const QString& file : QDir(ownFolder).entryList(QDir::Files, QDir::Name)) {
+        if (!file.startsWith(QStringLiteral("zeltrav4_")) || !file.endsWith(QStringLiteral(".qm"))) continue;
         const QString language = file.mid(9).chopped(3);
         if (!out.contains(language)) out << language;
     }
