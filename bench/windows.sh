@@ -197,9 +197,10 @@ measure "$win" "zeltrav4, minimised" 0.5 10
 
 # zeltravdos full screen (Alt+Enter) at the fractional scales 2.25 on this
 # 1920x1080 screen and 1.6 on a projector's 1024x768 (a server of its own),
-# in the animating window's targets, and against the window at scale 2: the
-# scene and the pace are the same, the painting grows with the picture's
-# area (1.27 times at most here).
+# in the animating window's wakeup target, and its CPU against the window at
+# scale 2 (a share of a core alone is no limit: the window's own is set
+# against its floor): the scene and the pace are the same, the painting
+# grows with the picture's area (1.27 times at most here).
 kill "$win" 2>/dev/null || true
 # fullscreen_rows SIZE: animates zeltravdos full screen on the current display.
 fullscreen_rows() {
@@ -213,7 +214,7 @@ fullscreen_rows() {
     xdo key F1
     xdo key alt+Return
     await_geometry "$wid" "$1" "zeltravdos full screen"
-    measure "$dos" "zeltravdos, animating full screen $1" 1 130
+    measure "$dos" "zeltravdos, animating full screen $1" - 130
     row "zeltravdos, animating full screen $1, CPU over the 1280x960 window's" \
         "$(awk -v a="$cpu" -v b="$window_cpu" 'BEGIN { printf "%.2f", a / b }')" "x" 1.5
     xdo key Escape
