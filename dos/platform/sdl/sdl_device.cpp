@@ -280,12 +280,12 @@ void SdlDevice::waitForNextFrame() {
     const Clock::time_point now = Clock::now();
     if (now - std::max(nextFrame_, owedUntil_) > frameResync) nextFrame_ = now;
     if (now < nextFrame_) {
-        const bool seen = visibility_.onScreen();
         if (now >= nextRefresh_ || answerPending_) {
             catchUp();
             answerPending_ = false;
-            if (now >= nextRefresh_) nextRefresh_ = now + (seen ? refreshPeriod : unseenBatch);
+            if (now >= nextRefresh_) nextRefresh_ = now + (visibility_.onScreen() ? refreshPeriod : unseenBatch);
         }
+        const bool seen = visibility_.onScreen();
         const Clock::time_point wake = std::max(nextFrame_, nextRefresh_);
         while (keys_.empty() && Clock::now() < wake) {
             if (!sleepUntilEvent(wake)) continue;
