@@ -17,10 +17,6 @@ DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
 # How long `make fuzz` runs each fuzz target, and in how many processes.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
-# The tests compare with the Dutch screens: whatever language the developer's
-# desktop speaks, they start from the C locale; the tests of the language
-# choice set their own.
-TEST_LOCALE := env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8
 # The version, from the one place CMake keeps it.
 VERSION := $(shell sed -n 's/^project.zeltrav VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # What is built carries the last commit's time, not the build's, unless the
@@ -105,9 +101,9 @@ web-test: deps-web-test build web-build
 	@mkdir -p $(BUILD_WEB)/node
 	@cp dos/tests/web/package.json dos/tests/web/package-lock.json $(BUILD_WEB)/node/
 	@cd $(BUILD_WEB)/node && npm ci --no-audit --no-fund --loglevel=error >/dev/null
-	@$(TEST_LOCALE) node dos/tests/web/page_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
+	@node dos/tests/web/page_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
 		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work
-	@$(TEST_LOCALE) node dos/tests/web/settings_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
+	@node dos/tests/web/settings_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
 		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/settings-work
 
 # A minute of each fuzz target, then all tests, in a normal build and in one
@@ -115,8 +111,8 @@ web-test: deps-web-test build web-build
 # and the web page in a browser.
 test: build build-sanitize build-fuzz check-package web-test
 	@bash dos/fuzz/run-fuzzers $(BUILD_FUZZ) 60
-	@$(TEST_LOCALE) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@$(TEST_LOCALE) ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 bench: build
 	@cmake --build $(BUILD) --target run-benchmarks -- --no-print-directory

@@ -67,12 +67,17 @@ function listen(port) {
 // --- headless shots and the canvas ----------------------------------------
 
 let shotCount = 0;
+// The runner in Dutch, as the Dutch browser contexts show the page, whatever
+// language this machine's environment names.
+const dutch = { ...process.env, LANG: "C" };
+for (const name of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete dutch[name];
+
 // The runner's screen after `polls` polls with these settings, as a PNG data URL.
 function headlessShot(settings, polls, keys = []) {
   const file = path.join(workDir, `shot-${shotCount++}.png`);
   const script = keys.map((k) => `key ${k}\npolls 1\n`).join("") + `polls ${polls}\nshot ${file}\n`;
   const args = Object.entries(settings).flatMap(([n, v]) => [`--${n}`, v]);
-  execFileSync(headlessRunner, [...args, "-"], { input: script, encoding: "utf8", timeout: 60000 });
+  execFileSync(headlessRunner, [...args, "-"], { input: script, encoding: "utf8", timeout: 60000, env: dutch });
   return "data:image/png;base64," + fs.readFileSync(file).toString("base64");
 }
 
