@@ -117,7 +117,6 @@ SdlDevice::~SdlDevice() {
 }
 
 void SdlDevice::showScreen(Canvas& canvas) {
-    canvas_ = &canvas;
     if (!window_.isOpen()) {
         window_.open();
         visibility_.watch(window_.get());
@@ -215,7 +214,7 @@ void SdlDevice::catchUp() {
     for (;;) {
         present();
         pumpEvents();
-        if (!window_.isOpen() || !canvas_ || !visibility_.onScreen() || !(window_.stale() || canvas_->damaged())) return;
+        if (!window_.isOpen() || !visibility_.onScreen() || !window_.due()) return;
     }
 }
 

@@ -91,7 +91,6 @@ private:
     // The device stays open this long after a beep, then closes: an open
     // device wakes the process for every buffer, silent or not.
     Clock::time_point audioCloseAt_{};
-    Canvas* canvas_ = nullptr;
 
     pc::KeyBuffer keys_;
     std::int64_t keyDowns_ = 0;

@@ -55,6 +55,8 @@ public:
     // A new layout or a whole picture is due.
     bool stale() const { return layoutStale_ || repaintAll_; }
     bool hasCanvas() const { return canvas_ != nullptr; }
+    // Whether a present would push anything: a layout, a whole picture or changed cells.
+    bool due() const { return canvas_ != nullptr && (stale() || canvas_->damaged()); }
     void resized() { layoutStale_ = true; }
     void exposed() { repaintAll_ = true; }
     void toggleFullScreen();
