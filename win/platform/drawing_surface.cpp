@@ -217,16 +217,20 @@ void DrawingSurface::restoreLastLine() {
     watch(line.colour);
 }
 
+// Like any other write, only the pixels that change are damaged: a clear
+// of a surface that shows the background (a new window's first cycle, a
+// change of setting just after a resize) sends nothing to the screen.
 void DrawingSurface::clear() {
-    image_.fill(background_);
+    const QRgb background = background_.rgb();
+    for (int y = 0; y < height_; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
+        for (int x = 0; x < width_; ++x) {
+            if (row[x] == background) continue;
+            row[x] = background;
+            markCell(x, y);
+        }
+    }
     watching_ = false;
-    damageAll();
-}
-
-void DrawingSurface::damageAll() {
-    std::fill(cells_.begin(), cells_.end(), std::uint8_t{1});
-    std::fill(rowsDamaged_.begin(), rowsDamaged_.end(), std::uint8_t{1});
-    if (!damaged_ && cellColumns_ > 0 && cellRows_ > 0) firstDamage();
 }
 
 // Without a present() first, the change shows a refresh later.

@@ -119,7 +119,6 @@ private:
         if (!damaged_) firstDamage();
     }
     void firstDamage();
-    void damageAll();
     void flush();
     double scaleX() const;
     double scaleY() const;

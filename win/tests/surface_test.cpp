@@ -176,6 +176,51 @@ private slots:
         QCOMPARE(surface->image().pixel(321, 240), red);
     }
 
+    // A clear sends the screen only the pixels it changes: clearing the
+    // background paints nothing, and clearing a line repaints only around it.
+    // A dot drawn after the clear marks when what the clear sent has arrived.
+    void aClearRepaintsOnlyWhatItChanges() {
+        struct Paints : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } paints;
+        const auto onScreen = [&] {
+            return surface->screen()->grabWindow(surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto box = [&] {
+            const QRect b = paints.painted.boundingRect();
+            return QStringLiteral("painted %1,%2 %3x%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+        };
+        surface->installEventFilter(&paints);
+        surface->clear();
+        surface->present();
+        surface->setPixel(-300, 200, red);
+        surface->present();
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen().pixel(20, 40), red, 5000);
+        QVERIFY2(QRect(0, 20, 48, 40).contains(paints.painted.boundingRect()), qPrintable(box()));
+
+        surface->drawLine(-100, 0, 100, 0, green);
+        surface->present();
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen().pixel(320, 240), green, 5000);
+        paints.painted = QRegion();
+        surface->clear();
+        surface->present();
+        surface->setPixel(200, 100, blue);
+        surface->present();
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen().pixel(520, 140), blue, 5000);
+        surface->removeEventFilter(&paints);
+        // Around the line, the red dot it cleared too, and the blue dot.
+        const QRegion around = QRegion(200, 220, 241, 40) + QRegion(0, 20, 48, 40) + QRegion(500, 120, 48, 40);
+        QVERIFY2((paints.painted - around).isEmpty(), qPrintable(box()));
+        const QImage shown = onScreen();
+        QCOMPARE(count(shown, green), 0);
+        QCOMPARE(count(shown, red), 0);
+        QCOMPARE(count(shown, black), 640 * 480 - 1);
+    }
+
     // A change of the whole picture goes to the screen in bands of rows,
     // each painted and flushed on its own: Qt's X backing store keeps a
     // buffer as large as the largest rectangle it ever flushed.
