@@ -3,16 +3,15 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QIcon>
 #include <QCommandLineParser>
 #include <cstdio>
-#include <iostream>
 
 #include "app/display.h"
 #include "platform/languages.h"
 #include "app/start_settings.h"
 #include "scene/form2.h"
 #include "app/stop_signals.h"
+#include "app/window_icon.h"
 #include "app/window_loss.h"
 #include "platform/new_file.h"
 
@@ -73,7 +72,7 @@ void prepare(QCommandLineParser& parser) {
 }
 
 int badCommandLine(const QString& what) {
-    std::cerr << "zeltrav4: " << what.toStdString() << "\nTry \"zeltrav4 --help\" for more information.\n";
+    std::fprintf(stderr, "zeltrav4: %s\nTry \"zeltrav4 --help\" for more information.\n", what.toUtf8().constData());
     return 2;
 }
 
@@ -97,11 +96,11 @@ int main(int argc, char** argv) {
         early.addOptions(zeltrav4::StartSettings::options());
         early.parse(arguments);
         if (early.isSet(options.help)) {
-            std::cout << helpText().toStdString();
+            std::fputs(helpText().toUtf8().constData(), stdout);
             return 0;
         }
         if (early.isSet(options.version)) {
-            std::cout << "zeltrav " ZELTRAV_VERSION "\n";
+            std::fputs("zeltrav " ZELTRAV_VERSION "\n", stdout);
             return 0;
         }
         // Settings off their controls' values are refused before the display is needed.
@@ -112,7 +111,7 @@ int main(int argc, char** argv) {
         if (early.isSet(options.platform)) qputenv("QT_QPA_PLATFORM", early.value(options.platform).toLocal8Bit());
     }
     if (const std::string problem = zeltrav4::findDisplay(); !problem.empty()) {
-        std::cerr << "zeltrav4: cannot open the display: " << problem << "\n";
+        std::fprintf(stderr, "zeltrav4: cannot open the display: %s\n", problem.c_str());
         return 1;
     }
     // On X the picture changes in many small rectangles a refresh: sent in the
@@ -138,11 +137,7 @@ int main(int argc, char** argv) {
     if (!parser.positionalArguments().isEmpty()) {
         return badCommandLine(QStringLiteral("unexpected argument ") + quoted(parser.positionalArguments().front()));
     }
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.zeltrav.zeltrav4.png").arg(size));
-    }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(zeltrav4::windowIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zeltrav.zeltrav4"));
     QApplication::setStyle(QStringLiteral("Fusion"));  // the same controls on every desktop
     const zeltrav4::Translations translations(zeltrav4::environmentLanguages());
@@ -159,7 +154,6 @@ int main(int argc, char** argv) {
     // the application is torn down (the thread waits in wl_display_read_events
     // for a read the main thread prepared): on Wayland the process ends here.
     if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
-        std::cout.flush();
         std::fflush(nullptr);
         _exit(code);
     }

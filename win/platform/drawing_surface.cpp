@@ -285,7 +285,12 @@ void DrawingSurface::flush() {
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double dpr = devicePixelRatioF();
+    // Each rectangle clipped to itself: Qt's raster engine copies a picture
+    // into a rectangular clip line by line, but spreads one into a clip of
+    // many rectangles (an animation's damage) over a pool of threads it
+    // keeps for it.
     for (const QRect& r : event->region()) {
+        painter.setClipRect(r);
         painter.drawImage(r, image_, QRectF(r.topLeft() * dpr, r.size() * dpr));
     }
 }
