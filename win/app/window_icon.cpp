@@ -14,7 +14,11 @@ namespace zeltrav4 {
 
 namespace {
 
-constexpr std::array sizes{16, 22, 24, 32, 48, 64, 128, 256};  // px, smallest first
+// px, smallest first. A window's icon is shown at 16 to 64 px (a title bar,
+// a task switcher), twice that on a doubled screen; the 256 px picture is the
+// desktop's, and given to the window system it made each new window's map
+// some 8 ms slower (the window manager reads the icon as it maps).
+constexpr std::array sizes{16, 22, 24, 32, 48, 64, 128};
 
 class ResourceIconEngine final : public QIconEngine {
 public:

@@ -16,7 +16,7 @@ class WindowIconTest : public QObject {
 
 private slots:
     void offersEveryStoredSize() {
-        const QList<QSize> expected{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        const QList<QSize> expected{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
         QCOMPARE(zeltrav4::windowIcon().availableSizes(), expected);
     }
 
@@ -24,10 +24,10 @@ private slots:
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("side");
         QTest::addColumn<int>("stored");
-        for (int s : {16, 22, 24, 32, 48, 64, 128, 256}) QTest::addRow("%d stored", s) << s << s << s;
+        for (int s : {16, 22, 24, 32, 48, 64, 128}) QTest::addRow("%d stored", s) << s << s << s;
         QTest::newRow("40 from 48") << 40 << 40 << 48;
         QTest::newRow("8 from 16") << 8 << 8 << 16;
-        QTest::newRow("512 is the largest") << 512 << 256 << 256;
+        QTest::newRow("256 is the largest") << 256 << 128 << 128;
     }
     void pictureOfEachSize() {
         QFETCH(int, asked);
