@@ -285,12 +285,14 @@ void DrawingSurface::flush() {
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double dpr = devicePixelRatioF();
-    // Each rectangle clipped to itself: Qt's raster engine copies a picture
-    // into a rectangular clip line by line, but spreads one into a clip of
-    // many rectangles (an animation's damage) over a pool of threads it
-    // keeps for it.
+    // Under a clip of many rectangles, Qt's raster engine spreads the copy
+    // of a rectangle of some hundred rows or more over a pool of threads it
+    // starts and keeps for it; under a clip of its own it copies it row by
+    // row. The many short rectangles of an animation's damage keep the
+    // region's clip, which costs nothing more.
+    const bool many = event->region().rectCount() > 1;
     for (const QRect& r : event->region()) {
-        painter.setClipRect(r);
+        if (many && r.height() > flushBandRows) painter.setClipRect(r);
         painter.drawImage(r, image_, QRectF(r.topLeft() * dpr, r.size() * dpr));
     }
 }
