@@ -222,12 +222,20 @@ void DrawingSurface::restoreLastLine() {
 // change of setting just after a resize) sends nothing to the screen.
 void DrawingSurface::clear() {
     const QRgb background = background_.rgb();
+    // Pieces of a row that are all background are passed over whole.
+    constexpr int piece = 64;  // pixels
+    std::array<QRgb, piece> blank;
+    blank.fill(background);
     for (int y = 0; y < height_; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
-        for (int x = 0; x < width_; ++x) {
-            if (row[x] == background) continue;
-            row[x] = background;
-            markCell(x, y);
+        for (int first = 0; first < width_; first += piece) {
+            const int end = std::min(width_, first + piece);
+            if (std::memcmp(row + first, blank.data(), std::size_t(end - first) * sizeof(QRgb)) == 0) continue;
+            for (int x = first; x < end; ++x) {
+                if (row[x] == background) continue;
+                row[x] = background;
+                markCell(x, y);
+            }
         }
     }
     watching_ = false;
