@@ -300,8 +300,10 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     // region's clip, which costs nothing more.
     const bool many = event->region().rectCount() > 1;
     for (const QRect& r : event->region()) {
-        if (many && r.height() > flushBandRows) painter.setClipRect(r);
+        const bool own = many && r.height() > flushBandRows;
+        if (own) painter.setClipRect(r);
         painter.drawImage(r, image_, QRectF(r.topLeft() * dpr, r.size() * dpr));
+        if (own) painter.setClipping(false);  // back to the region alone
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include <QtTest>
+#include <functional>
 
 #include "platform/drawing_surface.h"
 
@@ -174,6 +175,38 @@ private slots:
         surface->setPixel(0, 0, black);
         QCOMPARE(surface->image().pixel(320, 240), black);
         QCOMPARE(surface->image().pixel(321, 240), red);
+    }
+
+    // One paint of a tall rectangle and a short one after it: both reach
+    // the screen (the tall one is copied under a clip of its own).
+    void aTallRectangleAndAShortOneInOnePaintBothShow() {
+        int paints = 0, tallest = 0, rects = 0;
+        struct Paints : QObject {
+            std::function<void(const QRegion&)> seen;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) seen(static_cast<QPaintEvent*>(event)->region());
+                return false;
+            }
+        } filter;
+        filter.seen = [&](const QRegion& region) {
+            ++paints;
+            rects = std::max(rects, int(region.rectCount()));
+            for (const QRect& r : region) tallest = std::max(tallest, r.height());
+        };
+        surface->installEventFilter(&filter);
+        surface->drawLine(-220, 140, -220, -60, red);  // 201 rows at x 100, from y 100
+        surface->drawLine(-20, -160, 80, -160, green);  // row 400, x 300 to 400
+        surface->present();
+        const auto onScreen = [&] {
+            return surface->screen()->grabWindow(surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen().pixel(100, 200), red, 5000);
+        surface->removeEventFilter(&filter);
+        QVERIFY2(paints == 1 && rects >= 2 && tallest > DrawingSurface::flushBandRows,
+                 qPrintable(QStringLiteral("%1 paints, %2 rectangles, the tallest %3 rows").arg(paints).arg(rects).arg(tallest)));
+        const QImage shown = onScreen();
+        QCOMPARE(count(shown, red), 201);
+        QCOMPARE(count(shown, green), 101);
     }
 
     // A clear sends the screen only the pixels it changes: clearing the
