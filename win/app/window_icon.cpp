@@ -2,23 +2,34 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "app/window_icon.h"
 
+#include <QDir>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace zeltrav4 {
 
 namespace {
 
-// px, smallest first. A window's icon is shown at 16 to 64 px (a title bar,
-// a task switcher), twice that on a doubled screen; the 256 px picture is the
-// desktop's, and given to the window system it made each new window's map
-// some 8 ms slower (the window manager reads the icon as it maps).
-constexpr std::array sizes{16, 22, 24, 32, 48, 64, 128};
+// The sides of the pictures the build put in the resources (":/icons/NxN/"),
+// in px, smallest first.
+const std::vector<int>& sizes() {
+    static const std::vector<int> sides = [] {
+        std::vector<int> found;
+        for (const QString& folder : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs)) {
+            bool whole = false;
+            const int side = folder.section(u'x', 0, 0).toInt(&whole);
+            if (whole && folder == QStringLiteral("%1x%1").arg(side)) found.push_back(side);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return sides;
+}
 
 class ResourceIconEngine final : public QIconEngine {
 public:
@@ -27,7 +38,7 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> list;
-        for (int s : sizes) list.append(QSize(s, s));
+        for (int s : sizes()) list.append(QSize(s, s));
         return list;
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -37,6 +48,7 @@ public:
     // The stored picture of the size, or the next larger one scaled down.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = stored(size);
+        if (side == 0) return {};
         // Read by Qt's own PNG reader, with no image plugin asked first.
         QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/org.zeltrav.zeltrav4.png").arg(side), "png");
         reader.setAutoDetectImageFormat(false);
@@ -51,11 +63,14 @@ public:
     }
 
 private:
-    // The side of the smallest stored picture that covers the size, else the largest's.
+    // The side of the smallest stored picture that covers the size, else the
+    // largest's; 0 without any.
     static int stored(const QSize& size) {
+        const std::vector<int>& sides = sizes();
+        if (sides.empty()) return 0;
         const int side = std::max(size.width(), size.height());
-        const auto found = std::find_if(sizes.begin(), sizes.end(), [side](int s) { return s >= side; });
-        return found != sizes.end() ? *found : sizes.back();
+        const auto found = std::find_if(sides.begin(), sides.end(), [side](int s) { return s >= side; });
+        return found != sides.end() ? *found : sides.back();
     }
 };
 
