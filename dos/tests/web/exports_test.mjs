@@ -20,11 +20,14 @@ export default async function exports({ browser, url, headlessRunner, workDir })
                                                    { clockMs: 43200000, fast: 1 });
   const downloads = [];
   page.on("download", (d) => downloads.push(d));
+  // The page's `count`th download, once its event has arrived here.
   const nextDownload = async (what, count) => {
-    const deadline = Date.now() + waitLimit;
     while (downloads.length < count) {
-      if (Date.now() > deadline) throw new Error(`waited ${waitLimit / 1000} s for ${what}`);
-      await page.waitForTimeout(20);  // the download event arrives in this process
+      try {
+        await page.waitForEvent("download", { timeout: waitLimit });
+      } catch (e) {
+        throw new Error(`waited ${waitLimit / 1000} s for ${what}: ${e.message.split("\n")[0]}`);
+      }
     }
     const file = await downloads[count - 1].path();
     return { name: downloads[count - 1].suggestedFilename(), bytes: fs.readFileSync(file) };
