@@ -16,8 +16,8 @@ namespace zeltravdos::web {
 //
 // The members are what the browser's device asks of the page; the test page
 // (test_page.h) stands in for it with a hold at a chosen frame, a clock of
-// its own and counts. The static ones are the page program's own calls
-// (app/web), the same for every page.
+// its own and counts. The static ones are the same for every page: the
+// page program's own calls (app/web) and the wake of a key-down.
 class Page {
 public:
     virtual ~Page() = default;

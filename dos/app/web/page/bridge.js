@@ -53,7 +53,9 @@ export function pageForProgram(callbacks) {
   const named = Object.freeze({ ...callbacks });
   return new Proxy(named, {
     get(target, name) {
-      if (!Object.hasOwn(target, name)) throw new Error(`bridge.js: the program calls page.${String(name)}, which bridge.js does not name`);
+      if (!Object.hasOwn(target, name)) {
+        throw new Error(`bridge.js: the program calls page.${String(name)}, which bridge.js does not name`);
+      }
       return target[name];
     },
   });
@@ -77,7 +79,8 @@ export const program = {
   // page should keep the browser's own action for it from happening.
   keyDown(event) {
     if (instance === null) return false;
-    const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+                      (event.metaKey ? 8 : 0);
     return withStrings([event.key || "", event.code || ""],
                        (key, code) => instance._zeltravdos_key_down(key, code, modifiers)) !== 0;
   },
