@@ -11,6 +11,8 @@ BUILD_FUZZ := build-fuzz
 BUILD_WEB := build-web
 # Where `make web` serves the page, on loopback only.
 WEB_PORT ?= 8000
+# The subjects of the browser tests `make web-test` runs; empty: all.
+WEB_TESTS ?=
 # The developer's builds: tests and warnings as errors (`make build` adds
 # the benchmarks).
 DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
@@ -95,16 +97,15 @@ web: web-build
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)/page
 
 # The page in headless Chromium against the headless runner's shots
-# (playwright-core from the npm registry drives Debian's Chromium); then its
-# settings from the address and its offline copy, served from a sub-path.
+# (playwright-core from the npm registry drives Debian's Chromium): every
+# subject of dos/tests/web/browser_tests.mjs, its settings from the address
+# and its offline copy served from a sub-path. WEB_TESTS names some alone.
 web-test: deps-web-test build web-build
 	@mkdir -p $(BUILD_WEB)/node
 	@cp dos/tests/web/package.json dos/tests/web/package-lock.json $(BUILD_WEB)/node/
 	@cd $(BUILD_WEB)/node && npm ci --no-audit --no-fund --loglevel=error >/dev/null
-	@node dos/tests/web/page_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
-		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work
-	@node dos/tests/web/settings_test.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
-		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/settings-work
+	@node dos/tests/web/browser_tests.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
+		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work $(WEB_TESTS)
 
 # A minute of each fuzz target, then all tests, in a normal build and in one
 # with AddressSanitizer and UBSan, then the package and what it installs,

@@ -14,7 +14,7 @@ export ZELTRAV_BENCH_ROWS
 
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$1/zeltravdos_bench"
 "$1/zeltrav4_bench"
-node "$here/two_clocks_page.mjs" "$here/../dos/app/web/two_clocks.js"
+node "$here/two_clocks_page.mjs" "$here/../dos/app/web/page/two_clocks_model.js"
 bash "$here/windows.sh" "$@"
 "$1/zeltravdos_soak"
 QT_QPA_PLATFORM=offscreen "$1/zeltrav4_soak"

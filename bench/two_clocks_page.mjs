@@ -7,13 +7,13 @@
 // frame (where the clocks are, to see whether anything changed) against a
 // paint; the best of 9 repetitions of each, as rows of `make bench`'s table.
 //
-// node two_clocks_page.mjs TWO_CLOCKS_JS
+// node two_clocks_page.mjs TWO_CLOCKS_MODEL_JS
 
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 
-const clocks = createRequire(import.meta.url)(path.resolve(process.argv[2]));
+const clocks = await import(pathToFileURL(path.resolve(process.argv[2])).href);
 const { width, height } = clocks;
 
 // Seconds a call of f, the best of 9 runs of `count` calls.

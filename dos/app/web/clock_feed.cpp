@@ -2,18 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "app/web/clock_feed.h"
 
-#include <emscripten.h>
+#include "platform/web/page.h"
 
 namespace zeltravdos {
-namespace {
-
-// clang-format off
-EM_JS(void, pageClocksFrame, (double beta, double slowLite), {
-    if (Module.clocksFrame) Module.clocksFrame(beta, slowLite);
-});
-// clang-format on
-
-}  // namespace
 
 ClockFeed::ClockFeed(WebDevice& device, const Program& program) : device_(device), program_(program) {
     device_.addFrameListener(this);
@@ -21,6 +12,8 @@ ClockFeed::ClockFeed(WebDevice& device, const Program& program) : device_(device
 
 ClockFeed::~ClockFeed() { device_.removeFrameListener(this); }
 
-void ClockFeed::framePolled(std::int64_t, const Canvas&) { pageClocksFrame(program_.beta, program_.slowLite); }
+void ClockFeed::framePolled(std::int64_t, const Canvas&) {
+    web::Page::clocksFrame(program_.beta, program_.slowLite);
+}
 
 }  // namespace zeltravdos

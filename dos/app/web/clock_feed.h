@@ -11,7 +11,7 @@ namespace zeltravdos {
 
 // The page's two light clocks run on the program's frames: at each frame's
 // key poll the device tells this feed, which hands the page the program's
-// v/c and play speed as they are then (Module.clocksFrame).
+// v/c and play speed as they are then (web::Page::clocksFrame).
 class ClockFeed final : public FrameListener {
 public:
     ClockFeed(WebDevice& device, const Program& program);

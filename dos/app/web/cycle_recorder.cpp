@@ -8,29 +8,16 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/web/page.h"
 
 namespace zeltravdos {
 namespace {
 
 // Why a recording ended without a file, each a key of the page's catalogues
-// (language.js): no room in the module's memory.
+// (catalogues.js): no room in the module's memory.
 constexpr const char* fileFailure = "recordFileFailed";
 
 CycleRecorder* active = nullptr;
-
-// clang-format off
-// The recording's progress in frames, its file, or why it ended without one
-// (a catalogue key).
-EM_JS(void, pageRecordProgress, (double seen, double frames), {
-    if (Module.recordProgress) Module.recordProgress(seen, frames);
-});
-EM_JS(void, pageRecordDone, (const void* bytes, int length), {
-    if (Module.recordDone) Module.recordDone(HEAPU8.slice(bytes, bytes + length));
-});
-EM_JS(void, pageRecordFailed, (const char* reason), {
-    if (Module.recordFailed) Module.recordFailed(UTF8ToString(reason));
-});
-// clang-format on
 
 }  // namespace
 
@@ -58,7 +45,7 @@ void CycleRecorder::cancel() {
 
 void CycleRecorder::cutShort(const char* reason) {
     cancel();
-    pageRecordFailed(reason);
+    web::Page::recordFailed(reason);
 }
 
 void CycleRecorder::cycleBegins(std::int64_t frames) {
@@ -79,7 +66,7 @@ void CycleRecorder::framePolled(std::int64_t frame, const Canvas& canvas) {
             try {
                 recording_ = std::make_unique<Recording>(file, frames, framesPerPicture);
             } catch (const FileWriteError&) {
-                pageRecordFailed(fileFailure);
+                web::Page::recordFailed(fileFailure);
                 return;
             }
             if (onBegin) onBegin(frame);
@@ -90,7 +77,7 @@ void CycleRecorder::framePolled(std::int64_t frame, const Canvas& canvas) {
     try {
         recording_->frame(canvas);
         if (recording_->seen() < recording_->frames()) {
-            pageRecordProgress(double(recording_->seen()), double(recording_->frames()));
+            web::Page::recordProgress(double(recording_->seen()), double(recording_->frames()));
             return;
         }
         recording_->frame(canvas);  // past the cycle's last frame: puts the file in place
@@ -104,10 +91,10 @@ void CycleRecorder::framePolled(std::int64_t frame, const Canvas& canvas) {
     } catch (const FileWriteError&) {
         recording_.reset();
         std::remove(file);
-        pageRecordFailed(fileFailure);
+        web::Page::recordFailed(fileFailure);
         return;
     }
-    pageRecordDone(bytes.data(), static_cast<int>(bytes.size()));
+    web::Page::recordDone(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 }  // namespace zeltravdos

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // zeltravdos in a web page: runs the program on the browser's device; when
-// it ends, the page says so and offers to start it again.
+// it ends, the page says so, in the page's language, and offers to start it
+// again. Every call into the page goes through web::Page.
 #include <emscripten.h>
 
 #include <exception>
@@ -24,27 +25,15 @@
 
 namespace {
 
-// clang-format off
-// The page's end line: the reason is empty for the program's own end (Esc).
-EM_JS(void, pageShowEnd, (const char* reason), {
-    if (Module.showEnd) Module.showEnd(UTF8ToString(reason));
-});
+// How a run ended, as the page's end line says it: a key of the page's
+// catalogues and its value.
+struct End {
+    const char* key;
+    std::string detail;
+};
 
-// The page's language switch reaches the program through this; the language
-// the page chose before the program ran is taken at once.
-EM_JS(void, pageBindLanguage, (), {
-    Module.setProgramLanguage = (language) => Module["_zeltravdos_set_language"](allocateUTF8OnStack(language));
-    if (Module.language) Module.setProgramLanguage(Module.language);
-});
-
-EM_ASYNC_JS(void, pageWaitForRestart, (), {
-    await new Promise((resolve) => { Module.restart = resolve; });
-    Module.restart = null;
-});
-// clang-format on
-
-// Runs the program once; the reason it stopped, or empty for its own end.
-std::string runOnce() {
+// Runs the program once.
+End runOnce() {
     using namespace zeltravdos;
     try {
 #ifdef ZELTRAV_WEB_TEST_HOOK
@@ -64,26 +53,28 @@ std::string runOnce() {
         ClockFeed clocks(*device, *program);
         program->run();
     } catch (const ProgramEnd&) {
-        return {};
+        return {"ended", ""};
     } catch (const UsageError& e) {
-        return std::string("interne fout: ") + e.what();
+        return {"stoppedInternal", e.what()};
     } catch (const std::exception& e) {
-        return e.what();
+        return {"stopped", e.what()};
     }
 }
 
 }  // namespace
 
-// The screen's texts from now on in the language `tag` names ("en", "en-GB"), Dutch if it has none.
+// The screen's texts from now on in the language `tag` names ("en", "en-GB"),
+// Dutch if it has none: at the start, the page's; then each the page switches to.
 extern "C" EMSCRIPTEN_KEEPALIVE void zeltravdos_set_language(const char* tag) {
     const std::string language(tag);
     zeltravdos::useCatalogue(zeltravdos::chooseCatalogue({&language, 1}));
 }
 
 int main() {
-    pageBindLanguage();
+    zeltravdos_set_language(zeltravdos::web::Page::language().c_str());
     for (;;) {
-        pageShowEnd(runOnce().c_str());
-        pageWaitForRestart();
+        const End end = runOnce();
+        zeltravdos::web::Page::showEnd(end.key, end.detail.c_str());
+        zeltravdos::web::Page::waitForRestart();
     }
 }

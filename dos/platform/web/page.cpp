@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "platform/web/web_device.h"
 
 namespace zeltravdos::web {
@@ -17,39 +19,19 @@ EM_JS(double, pageLocalMilliseconds, (), {
     return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 + d.getMilliseconds();
 });
 
-// Gives the page the way to hand key-downs to the running program:
-// Module.zeltravdosKeyDown(event) is true when the page should keep the
-// browser's own action for the key from happening.
-EM_JS(void, pageBindKeys, (), {
-    Module.zeltravdosKeyDown = (event) => {
-        const mods = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
-        const top = stackSave();
-        const taken = Module["_zeltravdos_key_down"](allocateUTF8OnStack(event.key || ""),
-                                                     allocateUTF8OnStack(event.code || ""), mods);
-        stackRestore(top);
-        const wake = Module.zeltravdosWake;
-        Module.zeltravdosWake = null;
-        if (wake) wake();
-        return taken !== 0;
-    };
-});
-
-EM_JS(void, pageUnbindKeys, (), {
-    Module.zeltravdosKeyDown = null;
-    Module.zeltravdosWake = null;
-});
-
 // Copies rectangles (left, top, right, bottom: inclusive, four 32-bit
 // integers each) from the RGBA picture in the module's memory to the canvas.
+// The ImageData over the picture is kept while the memory and the picture
+// stay where they are.
 EM_JS(void, pagePaint, (const void* rgba, const void* rects, int count), {
     if (!Module.screenImage || Module.screenImagePointer !== rgba || Module.screenImage.data.buffer !== HEAPU8.buffer) {
         Module.screenImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
         Module.screenImagePointer = rgba;
     }
+    const paintScreen = Module.page.paintScreen;
     for (let i = 0, at = rects >> 2; i < count; i++, at += 4) {
         const left = HEAP32[at], top = HEAP32[at + 1];
-        Module.screenContext.putImageData(Module.screenImage, 0, 0, left, top, HEAP32[at + 2] - left + 1,
-                                          HEAP32[at + 3] - top + 1);
+        paintScreen(Module.screenImage, left, top, HEAP32[at + 2] - left + 1, HEAP32[at + 3] - top + 1);
     }
 });
 
@@ -57,23 +39,62 @@ EM_ASYNC_JS(void, pageNextAnimationFrame, (), {
     await new Promise((resolve) => requestAnimationFrame(resolve));
 });
 
+// Module.keyWake ends the wait early.
 EM_ASYNC_JS(void, pageWaitForKeyDown, (double milliseconds), {
     await new Promise((resolve) => {
         const timer = milliseconds >= 0 ? setTimeout(resolve, milliseconds) : null;
-        Module.zeltravdosWake = () => {
+        Module.keyWake = () => {
             clearTimeout(timer);
             resolve();
         };
     });
-    Module.zeltravdosWake = null;
+    Module.keyWake = null;
+});
+EM_JS(void, pageWakeForKey, (), {
+    const wake = Module.keyWake;
+    Module.keyWake = null;
+    if (wake) wake();
 });
 
 EM_ASYNC_JS(void, pageBeep, (double frequency, double seconds), {
-    if (Module.beep) Module.beep(frequency, seconds);
+    Module.page.beep(frequency, seconds);
     await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 });
 EM_JS(void, pageSceneReport, (const char* json), {
-    if (Module.sceneReport) Module.sceneReport(JSON.parse(UTF8ToString(json)));
+    Module.page.sceneReport(JSON.parse(UTF8ToString(json)));
+});
+
+EM_JS(void, pageLanguage, (char* buffer, int size), {
+    stringToUTF8(Module.page.language(), buffer, size);
+});
+// The settings as "name=value" lines: their length in bytes, then the lines
+// into a buffer of that length and one more.
+EM_JS(int, pageStartSettingsLength, (), {
+    return lengthBytesUTF8(Module.page.startSettings().map(([n, v]) => n + "=" + v).join("\n"));
+});
+EM_JS(void, pageStartSettings, (char* buffer, int size), {
+    stringToUTF8(Module.page.startSettings().map(([n, v]) => n + "=" + v).join("\n"), buffer, size);
+});
+EM_JS(void, pageSettingsRefused, (const char* name, const char* value, const char* values), {
+    Module.page.settingsRefused(UTF8ToString(name), UTF8ToString(value), UTF8ToString(values));
+});
+EM_JS(void, pageClocksFrame, (double beta, double slowLite), {
+    Module.page.clocksFrame(beta, slowLite);
+});
+EM_JS(void, pageRecordProgress, (double seen, double frames), {
+    Module.page.recordProgress(seen, frames);
+});
+EM_JS(void, pageRecordDone, (const void* bytes, int length), {
+    Module.page.recordDone(HEAPU8.slice(bytes, bytes + length));
+});
+EM_JS(void, pageRecordFailed, (const char* reason), {
+    Module.page.recordFailed(UTF8ToString(reason));
+});
+EM_JS(void, pageShowEnd, (const char* key, const char* detail), {
+    Module.page.showEnd(UTF8ToString(key), UTF8ToString(detail));
+});
+EM_ASYNC_JS(void, pageWaitForRestart, (), {
+    await Module.page.restartAsked();
 });
 // clang-format on
 
@@ -81,13 +102,36 @@ EM_JS(void, pageSceneReport, (const char* json), {
 
 double Page::now() { return pageNow(); }
 double Page::timeOfDay() { return pageLocalMilliseconds(); }
-void Page::bindKeys() { pageBindKeys(); }
-void Page::unbindKeys() { pageUnbindKeys(); }
 void Page::paint(const std::uint32_t* rgba, const PixelRect* rects, int count) { pagePaint(rgba, rects, count); }
 void Page::nextAnimationFrame() { pageNextAnimationFrame(); }
 void Page::waitForKeyDown(double milliseconds) { pageWaitForKeyDown(milliseconds); }
 void Page::beep(double frequency, double seconds) { pageBeep(frequency, seconds); }
 void Page::showSceneReport(const char* json) { pageSceneReport(json); }
+
+void Page::wakeForKey() { pageWakeForKey(); }
+
+std::string Page::language() {
+    char tag[64];  // a language's code, "nl" or "en"
+    pageLanguage(tag, int(sizeof tag));
+    return tag;
+}
+
+std::string Page::startSettings() {
+    std::string text(std::size_t(pageStartSettingsLength()) + 1, '\0');
+    pageStartSettings(text.data(), int(text.size()));
+    text.resize(text.size() - 1);
+    return text;
+}
+
+void Page::settingsRefused(const char* name, const char* value, const char* values) {
+    pageSettingsRefused(name, value, values);
+}
+void Page::clocksFrame(double beta, double slowLite) { pageClocksFrame(beta, slowLite); }
+void Page::recordProgress(double seen, double frames) { pageRecordProgress(seen, frames); }
+void Page::recordDone(const unsigned char* bytes, int length) { pageRecordDone(bytes, length); }
+void Page::recordFailed(const char* reason) { pageRecordFailed(reason); }
+void Page::showEnd(const char* key, const char* detail) { pageShowEnd(key, detail); }
+void Page::waitForRestart() { pageWaitForRestart(); }
 
 }  // namespace zeltravdos::web
 
@@ -96,5 +140,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zeltravdos_key_down(const char* key, const c
     if (device == nullptr) return 0;
     const zeltravdos::web::Modifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
                                           (modifiers & 8) != 0};
-    return device->keyDown(key, code, held) ? 1 : 0;
+    const bool taken = device->keyDown(key, code, held);
+    zeltravdos::web::Page::wakeForKey();
+    return taken ? 1 : 0;
 }

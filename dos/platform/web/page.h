@@ -3,15 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/key_text.h"
 
 namespace zeltravdos::web {
 
-// What the browser's device asks of the page, each through the page's
-// JavaScript. Times are in milliseconds. The test page (test_page.h) stands
-// in for it with a hold at a chosen frame, a clock of its own and counts.
+// Every call of the program into the page's JavaScript, each reaching one
+// callback of the page's bridge.js (Module.page.NAME) or the browser itself.
+// Times are in milliseconds.
+//
+// The members are what the browser's device asks of the page; the test page
+// (test_page.h) stands in for it with a hold at a chosen frame, a clock of
+// its own and counts. The static ones are the same for every page: the
+// page program's own calls (app/web) and the wake of a key-down.
 class Page {
 public:
     virtual ~Page() = default;
@@ -20,9 +26,6 @@ public:
     virtual double now();
     // Since local midnight, by the page's clock.
     virtual double timeOfDay();
-    // Lets the page hand its key-downs to the running program, or stops that.
-    virtual void bindKeys();
-    virtual void unbindKeys();
     // Copies the rectangles of the 640x480 RGBA picture to the page's canvas.
     virtual void paint(const std::uint32_t* rgba, const PixelRect* rects, int count);
     // Suspends the program until the page's next animation frame.
@@ -45,6 +48,30 @@ public:
     virtual void hold([[maybe_unused]] std::int64_t frame) {}
     // A key-down reached the program as `text`.
     virtual void keyRead([[maybe_unused]] const KeyText& text) {}
+
+    // Ends a wait for a key-down (waitForKeyDown) at once: the page handed the
+    // program a key.
+    static void wakeForKey();
+
+    // The page's language as the program starts ("nl", "en").
+    static std::string language();
+    // The start settings of the page's address as "name=value" lines.
+    static std::string startSettings();
+    // A setting of the address refused, with the values it may take (empty
+    // when its name says them).
+    static void settingsRefused(const char* name, const char* value, const char* values);
+    // The program's v/c and play speed at a frame's first key poll.
+    static void clocksFrame(double beta, double slowLite);
+    // A recording of a cycle: its progress in frames, its GIF file, or why
+    // it ended without one (a key of the page's catalogues).
+    static void recordProgress(double seen, double frames);
+    static void recordDone(const unsigned char* bytes, int length);
+    static void recordFailed(const char* reason);
+    // The program's end on the page: `key` is a key of the page's catalogues
+    // ("ended", "stopped", "stoppedInternal"), `detail` its value.
+    static void showEnd(const char* key, const char* detail);
+    // Suspends the program until the page starts it again.
+    static void waitForRestart();
 };
 
 }  // namespace zeltravdos::web

@@ -4,13 +4,18 @@
 
 #include <emscripten.h>
 
+#include <string>
+
+#include "platform/errors.h"
+
 namespace zeltravdos::web {
 namespace {
 
 // clang-format off
 EM_JS(void, hookInit, (), {
     const h = globalThis.zeltravTest = globalThis.zeltravTest || {};
-    const defaults = {holdAt: -1, clockMs: -1, fast: 0, idles: 0, waits: 0, beeps: 0, batchMax: 0, recordFrom: -1};
+    const defaults = {holdAt: -1, faultAt: -1, clockMs: -1, fast: 0, idles: 0, waits: 0, beeps: 0, batchMax: 0,
+                      recordFrom: -1};
     for (const name in defaults) {
         if (typeof h[name] !== "number") h[name] = defaults[name];
     }
@@ -64,6 +69,7 @@ bool TestPage::paces(std::int64_t frame) {
 
 bool TestPage::holdsAt(std::int64_t frame) {
     if (++batch_ > hookGet("batchMax")) hookSet("batchMax", batch_);
+    if (hookGet("faultAt") == double(frame)) throw UsageError("the test page's fault at frame " + std::to_string(frame));
     return hookGet("holdAt") == double(frame);
 }
 

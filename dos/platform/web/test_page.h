@@ -11,6 +11,7 @@ namespace zeltravdos::web {
 // The page of the browser test: the real page, watched and steered through
 // globalThis.zeltravTest, which the test sets up before the page loads.
 // There holdAt holds the animation at the first key poll of that frame,
+// faultAt stops the program there with an internal error (a UsageError),
 // clockMs (when not negative) stands for the time of day, fast drops the
 // frame pacing; held, frames, idles (timed waits for a key), waits (untimed
 // ones), beeps, beepMs, batchMax (the most frames between two returns to

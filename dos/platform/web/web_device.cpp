@@ -38,14 +38,10 @@ WebDevice::WebDevice(web::Page& page) : page_(page), rgba_(static_cast<std::size
         colours_[static_cast<std::size_t>(c)] = 0xFF000000u | std::uint32_t(rgb.b) << 16 | std::uint32_t(rgb.g) << 8 | rgb.r;
     }
     active = this;
-    page_.bindKeys();
     lastYield_ = page_.now();
 }
 
-WebDevice::~WebDevice() {
-    page_.unbindKeys();
-    active = nullptr;
-}
+WebDevice::~WebDevice() { active = nullptr; }
 
 WebDevice* WebDevice::current() { return active; }
 

@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // What the browser tests share: their checks and counts, the bounded wait
-// for a condition in the page, and the end that reports them.
+// for a condition in the page, the test page opened and steered through its
+// hook (platform/web/test_page.h), the canvas read as palette indices, the
+// headless runner's language, and the end that reports the checks.
+
+import { palette } from "./images.mjs";
 
 // Every wait has this bound and says what it waited for.
 export const waitLimit = 30000;
@@ -36,6 +40,50 @@ export async function openTestPage(context, url, hook) {
   await page.goto(url);
   return { page, errors };
 }
+
+// A page of a new context (a Dutch browser unless the options name another
+// locale) with the test hook's settings, at the address.
+export async function openPage(browser, url, options, hook) {
+  const context = await browser.newContext({ locale: "nl-NL", ...options });
+  return { context, ...(await openTestPage(context, url, hook)) };
+}
+
+// The test hook's values, read and set.
+export const hook = (page, name) => page.evaluate((n) => globalThis.zeltravTest[n], name);
+export const setHook = (page, name, value) => page.evaluate(([n, v]) => { globalThis.zeltravTest[n] = v; }, [name, value]);
+
+// The program held at the first key poll of `frame`; set while the program
+// stands (on a page or held), so that no frame runs past it.
+export async function holdAt(page, frame) {
+  await setHook(page, "holdAt", frame);
+  await waitUntil(page, `the hold at frame ${frame}`, (n) => globalThis.zeltravTest.held === n, frame);
+}
+
+// The legend page, the program's first: it waits there with a timed wait.
+export const legendShown = (page) =>
+  waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+
+// The screen's place and size in the view, in device pixels (layout.js).
+export const screenPicture = (page) => page.evaluate(async () => (await import("./layout.js")).layout.picture);
+
+// A canvas of the page as one hex digit of its palette index per pixel.
+export function canvasIndices(page, id = "screen") {
+  return page.evaluate(([colours, id]) => {
+    const map = new Map(colours.map((c, i) => [(c[0] << 16) | (c[1] << 8) | c[2], i.toString(16)]));
+    const canvas = document.getElementById(id);
+    const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let out = "";
+    for (let i = 0; i < d.length; i += 4) out += map.get((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]) ?? "?";
+    return out;
+  }, [palette, id]);
+}
+
+// The page follows the browser's languages: a Dutch browser unless a case
+// names another. The headless runner likewise runs in Dutch unless told,
+// whatever language this machine's environment names.
+export const dutch = { ...process.env, LANG: "C" };
+for (const name of ["LANGUAGE", "LC_ALL", "LC_MESSAGES"]) delete dutch[name];
+export const english = { ...dutch, LANGUAGE: "en" };
 
 // Runs the test's main, counts a throw as a failure, prints the time and
 // "N passed, N failed", and exits with 1 on any failure.

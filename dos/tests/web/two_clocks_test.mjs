@@ -9,11 +9,9 @@
 // node two_clocks_test.mjs
 
 import assert from "node:assert/strict";
-import { createRequire } from "node:module";
 import test from "node:test";
 
-const clocks = createRequire(import.meta.url)("../../app/web/two_clocks.js");
-const { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, track } = clocks;
+import { lightClockAt, lorentzFactor, restartPeriod, track, twoClocksAt } from "../../app/web/page/two_clocks_model.js";
 
 // Each check is a case of node's test runner, which reports and sets the exit code.
 const check = (name, ok, detail = "") => test(name, () => assert.ok(ok, detail));

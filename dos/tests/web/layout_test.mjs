@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
-// The page's layout in headless Chromium, for page_test.mjs: the screen
-// fills its stage at 4:3 on laptops at 125 % and 150 % display scale and
-// on a phone held either way, sharp between whole factors (every canvas
-// pixel covers floor(s) or ceil(s) device pixels each way, and each device
-// pixel is the canvas pixel of its row and column) and in exact blocks at
-// whole factors; the "whole pixels" toggle and its memory; the phone
-// layouts; and the keyboard: Tab and Shift+Tab through every button,
-// link and panel heading with a visible focus ring, while the program's
-// keys still reach it.
+// The page's layout in headless Chromium: the screen doubled with "whole
+// pixels" and its pace after a pause; the screen fills its stage at 4:3 on
+// laptops at 125 % and 150 % display scale and on a phone held either way,
+// sharp between whole factors (every canvas pixel covers floor(s) or ceil(s)
+// device pixels each way, and each device pixel is the canvas pixel of its
+// row and column) and in exact blocks at whole factors; the "whole pixels"
+// toggle and its memory; the phone layouts.
+
+import { execFileSync } from "node:child_process";
+import path from "node:path";
+
+import { check, dutch, hook, legendShown, openPage, screenPicture, waitUntil } from "./harness.mjs";
+import { indexOfColour, indicesOfPng, palette, readPng } from "./images.mjs";
 
 // Every canvas pixel differs from its four neighbours, so runs of one colour
 // along the picture's rows and columns are the canvas pixels.
@@ -26,8 +30,10 @@ async function drawPattern(page, palette) {
         image.data.set([c[0], c[1], c[2], 255], o);
       }
     }
-    Module.screenContext.putImageData(image, 0, 0);
-    requestAnimationFrame(() => requestAnimationFrame(done));
+    import("./layout.js").then(({ layout }) => {
+      layout.paintScreen(image, 0, 0, 640, 480);
+      requestAnimationFrame(() => requestAnimationFrame(done));
+    });
   }), [palette, patternCode]);
 }
 
@@ -74,10 +80,11 @@ function checkPicture(check, name, shot, box, palette, exactFactor) {
 
 // The picture and the view in device pixels, and the page's own measures.
 function measures(page) {
-  return page.evaluate(() => {
+  return page.evaluate(async () => {
+    const { layout } = await import("./layout.js");
     const view = document.getElementById("view").getBoundingClientRect();
     const keys = [...document.querySelectorAll("#keys button")].map((b) => b.getBoundingClientRect());
-    return { picture: zeltravLayout.picture, viewWidth: document.getElementById("view").width,
+    return { picture: layout.picture, viewWidth: document.getElementById("view").width,
              viewHeight: document.getElementById("view").height, viewLeft: view.left, viewTop: view.top,
              innerWidth, innerHeight, scrollWidth: document.documentElement.scrollWidth,
              scrollHeight: document.documentElement.scrollHeight,
@@ -87,7 +94,7 @@ function measures(page) {
   });
 }
 
-export async function checkLayout({ browser, url, openPage, waitUntil, check, readPng, palette }) {
+async function fits(browser, url) {
   const phone = { hasTouch: true, isMobile: true };
   const cases = [
     { name: "1536x730 at 1.25", options: { viewport: { width: 1536, height: 730 }, deviceScaleFactor: 1.25 } },
@@ -153,7 +160,7 @@ export async function checkLayout({ browser, url, openPage, waitUntil, check, re
             `${m.picture.width}x${m.picture.height}`);
       checkPicture(check, `${c.name}, whole pixels`, await shoot(), at(m.picture), palette, factor);
       await page.reload();
-      await waitUntil(page, "the legend page after a reload", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+      await legendShown(page);
       const again = await measures(page);
       check(`${c.name}: whole pixels are remembered`, again.picture.width === 640 * factor &&
             (await page.locator("#whole-pixels").getAttribute("aria-pressed")) === "true", `${again.picture.width}`);
@@ -165,73 +172,57 @@ export async function checkLayout({ browser, url, openPage, waitUntil, check, re
   }
 }
 
-// Tab and Shift+Tab go through every button, link and panel heading shown,
-// each with a ring; the program gets no Tab, but its keys, the step mode's
-// "other key" included, while a button has the focus; Enter works the
-// focused button.
-export async function checkKeyboard({ browser, url, openPage, waitUntil, check }) {
-  const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1280, height: 800 } },
+// The screen on a large window with "whole pixels" on (remembered from an
+// earlier visit): a whole factor, every canvas pixel a crisp block, black
+// around it.
+async function doubled(browser, url, legend) {
+  const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1400, height: 1200 } },
                                                    { clockMs: 43200000 });
-  await waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
-  const keys = () => page.evaluate(() => globalThis.zeltravTest.keys.length);
-  const focused = () => page.evaluate(() => {
-    const e = document.activeElement;
-    const style = getComputedStyle(e);
-    return { id: e === document.body ? "" : e.id || e.dataset.key || e.textContent,
-             ring: style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2 };
+  await page.addInitScript(() => localStorage.setItem("zeltravdos.wholePixels", "1"));
+  await page.reload();
+  await legendShown(page);
+  const box = await screenPicture(page);
+  check("the screen is doubled on a 1400x1200 window", box.width === 1280 && box.height === 960,
+        `${box.width}x${box.height}`);
+  const stage = await page.locator("#stage").boundingBox();
+  const shot = readPng(await page.screenshot({ clip: stage }));
+  const expected = legend;
+  const left = box.left, top = box.top;
+  let bad = 0, first = "";
+  for (let y = 0; y < shot.height; y++) {
+    for (let x = 0; x < shot.width; x++) {
+      const cx = Math.floor((x - left) / 2), cy = Math.floor((y - top) / 2);
+      const inside = x >= left && y >= top && cx < 640 && cy < 480;
+      const want = inside ? expected[cy * 640 + cx] : "0";
+      const got = indexOfColour.get(shot.rgb(x, y)) ?? "?";
+      if (got !== want) {
+        if (bad++ === 0) first = `(${x}, ${y}) is ${got}, expected ${want}`;
+      }
+    }
+  }
+  check("the doubled screen is crisp and letterboxed in black", bad === 0, `${bad} pixels, first ${first}`);
+
+  // A page that did not run for 400 ms (a busy or hidden tab) goes on where it
+  // was, with no more frames per animation frame than 50 ms hold.
+  await page.keyboard.press("F1");
+  await page.keyboard.press("F1");
+  await waitUntil(page, "50 frames of the animation", () => globalThis.zeltravTest.frames >= 50);
+  const before = await page.evaluate(() => {
+    globalThis.zeltravTest.batchMax = 0;
+    const end = performance.now() + 400;
+    while (performance.now() < end) { /* the page's thread is busy */ }
+    return globalThis.zeltravTest.frames;
   });
-  const controls = await page.evaluate(() => [...document.querySelectorAll("button, a[href], summary")]
-    .filter((e) => e.getClientRects().length > 0).map((e) => e.id || e.dataset.key || e.textContent));
-  const before = await keys();
-  const forward = [];
-  let ringless = [];
-  for (let i = 0; i < controls.length; i++) {
-    await page.keyboard.press("Tab");
-    const f = await focused();
-    forward.push(f.id);
-    if (!f.ring) ringless.push(f.id);
-  }
-  check("Tab reaches every button and link, in the page's order", forward.join("|") === controls.join("|"),
-        `${forward.join(" ")} / ${controls.join(" ")}`);
-  check("the focus is shown by a ring", ringless.length === 0, ringless.join(" "));
-  const backward = [];
-  for (let i = 1; i < controls.length; i++) {
-    await page.keyboard.press("Shift+Tab");
-    backward.push((await focused()).id);
-  }
-  check("Shift+Tab goes back through them", backward.join("|") === controls.slice(0, -1).reverse().join("|"),
-        backward.join(" "));
-  // (Shift's own key-downs do, without a key text, as on the PC.)
-  const texts = (await page.evaluate(() => globalThis.zeltravTest.keys)).slice(before).filter((k) => k !== "");
-  check("Tab does not reach the program", texts.length === 0, JSON.stringify(texts));
-
-  // F1, F1: the animation; with the focus on a button, keys still go to it.
-  await page.keyboard.press("F1");
-  await page.keyboard.press("F1");
-  await waitUntil(page, "the animation", () => globalThis.zeltravTest.frames >= 10);
-  const named = (await focused()).id;
-  const sent = await keys();
-  await page.keyboard.press("+");
-  await page.keyboard.press("y");  // any other key: step mode
-  await waitUntil(page, "the step key wait", () => globalThis.zeltravTest.waits > 0);
-  await page.keyboard.press("y");
-  const all = await page.evaluate(() => globalThis.zeltravTest.keys);
-  check(`with the focus on ${named}, the program's keys reach it`, all.slice(sent).join(" ") === "2b 79 79",
-        all.slice(sent).join(" "));
-  await page.locator("#whole-pixels").focus();
-  const pressed = await page.locator("#whole-pixels").getAttribute("aria-pressed");
-  const beforeEnter = await keys();
-  await page.keyboard.press("Enter");
-  check("Enter works the focused button, not the program",
-        (await page.locator("#whole-pixels").getAttribute("aria-pressed")) !== pressed && (await keys()) === beforeEnter);
-
-  // Every button has a name for a screen reader.
-  const tree = await page.locator("#app").ariaSnapshot();
-  const buttons = tree.split("\n").filter((line) => /^\s*- button\b/.test(line));
-  const nameless = buttons.filter((line) => !/^\s*- button "[^"]+"/.test(line));
-  // (The four links and the panel's heading are not buttons.)
-  check("every button has an accessible name", buttons.length >= controls.length - 5 && nameless.length === 0,
-        `${buttons.length} buttons; ${nameless.join("; ")}`);
-  check("no page errors with the keyboard", errors.length === 0, errors.join("; "));
+  await waitUntil(page, "100 frames after the pause", (n) => globalThis.zeltravTest.frames >= n + 100, before);
+  const batchMax = await hook(page, "batchMax");
+  check("at most 25 frames per animation frame after a pause", batchMax > 0 && batchMax <= 25, String(batchMax));
+  check("no page errors on the large window", errors.length === 0, errors.join("; "));
   await context.close();
+}
+
+export default async function layout({ browser, url, headlessRunner, workDir }) {
+  const legendFile = path.join(workDir, "legend-page.png");
+  execFileSync(headlessRunner, ["-"], { input: `shot ${legendFile}\n`, timeout: 60000, env: dutch });
+  await doubled(browser, url, indicesOfPng(legendFile));
+  await fits(browser, url);
 }

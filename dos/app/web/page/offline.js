@@ -4,7 +4,6 @@
 // The service worker beside the page keeps every file of it for use without
 // a network; its scope is the page's folder, wherever that is. Each visit
 // online asks at once for a newer build's worker.
-"use strict";
 
 if ("serviceWorker" in navigator) {
   window.addEventListener("load", () => {

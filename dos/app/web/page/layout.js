@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The screen's place on the page: scaled in device pixels into the view,
+// the "whole pixels" toggle (remembered), the licence behind a link on a
+// phone held sideways, and which keys the page keeps for moving the focus.
+// The texts are language.js's.
+
+const screenWidth = 640, screenHeight = 480;
+const storageKey = "zeltravdos.wholePixels";
+// A whole factor this close to the largest fit is taken instead: exact
+// blocks for at most 2 % of the size.
+const wholeSnap = 0.98;
+
+// The picture's size in device pixels for a stage of w x h device pixels:
+// from 640x480 up the largest 4:3 size (or whole factor) that fits, below
+// it shrunk to fit.
+function fitPicture(w, h, wholePixels) {
+  if (w < screenWidth || h < screenHeight) {
+    const s = Math.min(w / screenWidth, h / screenHeight);
+    return { width: Math.max(1, Math.floor(screenWidth * s)), height: Math.max(1, Math.floor(screenHeight * s)) };
+  }
+  const factor = Math.min(Math.floor(w / screenWidth), Math.floor(h / screenHeight));
+  const whole = { width: screenWidth * factor, height: screenHeight * factor };
+  if (wholePixels) return whole;
+  const fill = w * 3 >= h * 4 ? { width: Math.min(w, Math.floor((h * 4 + 1) / 3)), height: h }
+                              : { width: w, height: Math.min(h, Math.floor((w * 3 + 2) / 4)) };
+  return whole.height >= fill.height * wholeSnap ? whole : fill;
+}
+
+const [canvas, view, stage, wholeButton, licenceButton, licence] =
+  ["screen", "view", "stage", "whole-pixels", "licence-link", "licence"].map((id) => document.getElementById(id));
+
+let wholePixels = false;
+try {
+  wholePixels = localStorage.getItem(storageKey) === "1";
+} catch (e) {
+  // no storage on this page: the toggle lasts as long as the page
+}
+
+// The screen (the program's 640x480 canvas, not shown) is scaled into the
+// view, a canvas with one pixel of its own per device pixel, so that no
+// browser resampling touches it: each view pixel shows the screen pixel
+// nearest to its upper left, floor(x * 640 / width), as the SDL window
+// does. Between whole factors every screen pixel covers floor(s) or
+// ceil(s) device pixels each way; whole factors are exact blocks.
+const screenContext = canvas.getContext("2d", { alpha: false });
+const viewContext = view.getContext("2d", { alpha: false });
+let deviceWidth = 0, deviceHeight = 0;
+let picture = { left: 0, top: 0, width: 0, height: 0 };
+let pixels = null, pixels32 = null, columns = null, rows = null;
+
+// Scales the screen's rectangle [left, right) x [top, bottom) of `image`
+// (a 640x480 ImageData) into the view.
+function paint(image, left, top, right, bottom) {
+  if (!pixels) return;
+  const w = picture.width, h = picture.height;
+  const x0 = Math.ceil(left * w / screenWidth), x1 = Math.ceil(right * w / screenWidth);
+  const y0 = Math.ceil(top * h / screenHeight), y1 = Math.ceil(bottom * h / screenHeight);
+  if (x1 <= x0 || y1 <= y0) return;
+  const source = new Uint32Array(image.data.buffer, image.data.byteOffset, screenWidth * screenHeight);
+  for (let y = y0; y < y1; y++) {
+    const from = rows[y] * screenWidth, to = y * w;
+    if (y > y0 && rows[y] === rows[y - 1]) {
+      pixels32.copyWithin(to + x0, to - w + x0, to - w + x1);
+      continue;
+    }
+    for (let x = x0; x < x1; x++) pixels32[to + x] = source[from + columns[x]];
+  }
+  viewContext.putImageData(pixels, picture.left, picture.top, x0, y0, x1 - x0, y1 - y0);
+}
+
+// The program's pictures: the rectangle of `image` (a 640x480 ImageData)
+// at (left, top), `width` x `height`, onto the screen and on to the view.
+function paintScreen(image, left, top, width, height) {
+  screenContext.putImageData(image, 0, 0, left, top, width, height);
+  paint(image, left, top, Math.min(left + width, screenWidth), Math.min(top + height, screenHeight));
+}
+
+function layOut() {
+  if (deviceWidth === 0 || deviceHeight === 0) return;
+  const fit = fitPicture(deviceWidth, deviceHeight, wholePixels);
+  picture = { left: Math.floor((deviceWidth - fit.width) / 2), top: Math.floor((deviceHeight - fit.height) / 2),
+              width: fit.width, height: fit.height };
+  view.width = deviceWidth;
+  view.height = deviceHeight;
+  viewContext.fillStyle = "#000";  // the letterbox
+  viewContext.fillRect(0, 0, deviceWidth, deviceHeight);
+  pixels = viewContext.createImageData(fit.width, fit.height);
+  pixels32 = new Uint32Array(pixels.data.buffer);
+  columns = new Int32Array(fit.width);
+  rows = new Int32Array(fit.height);
+  for (let x = 0; x < fit.width; x++) columns[x] = Math.floor(x * screenWidth / fit.width);
+  for (let y = 0; y < fit.height; y++) rows[y] = Math.floor(y * screenHeight / fit.height);
+  paint(screenContext.getImageData(0, 0, screenWidth, screenHeight), 0, 0, screenWidth, screenHeight);
+}
+
+// The view takes the stage's corner (a device pixel: the stage starts at
+// the page's left and top) and as many whole device pixels of it as a CSS
+// length can hold exactly (the browser keeps lengths in 1/64 CSS pixel):
+// a view of a fractional size would be resampled. At 1.25 and 1.5 this
+// costs the stage at most 4 and 2 device pixels.
+function exactDevicePixels(cssLength, ratio) {
+  let d = Math.floor(cssLength * ratio + 1e-6);
+  while (d > 0 && Math.abs(d * 64 / ratio - Math.round(d * 64 / ratio)) > 1e-6) d--;
+  return d;
+}
+function resized() {
+  const ratio = window.devicePixelRatio || 1;
+  const box = stage.getBoundingClientRect();
+  const w = exactDevicePixels(box.width, ratio), h = exactDevicePixels(box.height, ratio);
+  if (w === deviceWidth && h === deviceHeight) return;
+  deviceWidth = w;
+  deviceHeight = h;
+  view.style.width = w / ratio + "px";
+  view.style.height = h / ratio + "px";
+  layOut();
+}
+new ResizeObserver(resized).observe(stage);
+window.addEventListener("resize", resized);  // also a new device pixel ratio
+
+function showWholePixels() {
+  wholeButton.setAttribute("aria-pressed", String(wholePixels));
+}
+showWholePixels();
+wholeButton.addEventListener("click", () => {
+  wholePixels = !wholePixels;
+  try {
+    localStorage.setItem(storageKey, wholePixels ? "1" : "0");
+  } catch (e) {
+    // kept for this page only
+  }
+  showWholePixels();
+  layOut();
+});
+
+licenceButton.addEventListener("click", () => {
+  const open = licenceButton.getAttribute("aria-expanded") !== "true";
+  licenceButton.setAttribute("aria-expanded", String(open));
+  licence.classList.toggle("open", open);
+});
+
+// Tab and Shift+Tab move the focus; Enter and space work the focused
+// button, link or panel heading. Every other key is the program's.
+function keyIsThePage(event) {
+  if (event.ctrlKey || event.altKey || event.metaKey) return false;
+  if (event.key === "Tab") return true;
+  const focused = document.activeElement;
+  const onControl = focused && focused !== document.body && focused.matches("button, a[href], summary");
+  return onControl && (event.key === "Enter" || event.key === " ");
+}
+
+export const layout = { layOut, keyIsThePage, fitPicture, paintScreen, get picture() { return picture; } };

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The page's one script: its parts in the order they add to the page (the
+// focus order of the buttons they add follows it), then the program, with
+// the callbacks the parts give it (bridge.js names them all). A program
+// that cannot start says why on the end line and as the page's error.
+
+import "./language.js";
+import { layout } from "./layout.js";
+import { page } from "./page.js";
+import { figures } from "./figures.js";
+import { clocks } from "./two_clocks.js";
+import { settings } from "./settings.js";
+import "./offline.js";
+import { start } from "./bridge.js";
+
+start({
+  ...page.callbacks,
+  ...settings.callbacks,
+  paintScreen: layout.paintScreen,
+  sceneReport: figures.show,
+  clocksFrame: clocks.frame,
+}).catch((error) => {
+  page.callbacks.programFault(error.message);
+  throw error;
+});

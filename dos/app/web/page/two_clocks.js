@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// "Twee lichtklokken" on the page: the two light clocks of
+// two_clocks_model.js in a canvas of their own under the screen, folded away
+// until asked for. The clocks run on the program's frames: the program tells
+// its v/c and play speed with every frame (the callback clocksFrame); a
+// change of v/c starts both clocks again.
+
+import { language } from "./language.js";
+import { height, lorentzFactor, paintInto, shownAt, timeText, width } from "./two_clocks_model.js";
+
+const button = document.getElementById("clocks-toggle");
+const panel = document.getElementById("clocks");
+const canvas = document.getElementById("clocks-canvas");
+const context = canvas.getContext("2d", { alpha: false });
+const restText = document.getElementById("clocks-rest");
+const movingText = document.getElementById("clocks-moving");
+const legendText = document.getElementById("clocks-legend");
+const image = context.createImageData(width, height);
+const words = new Uint32Array(image.data.buffer);
+// The texts from the page's catalogue of the language in use (language.js).
+const text = language.text;
+
+const state = { beta: 0, slowLite: 1000, base: 0, steps: 0, paints: 0, drawnKey: "", drawnSteps: -1 };
+const time = () => state.base + state.steps / state.slowLite;
+let pending = false;
+
+function paint() {
+  pending = false;
+  if (panel.hidden) return;
+  const t = time(), shown = shownAt(t, state.beta);
+  if (shown.key === state.drawnKey) return;
+  paintInto(words, t, state.beta);
+  context.putImageData(image, 0, 0);
+  const c = shown.clocks;
+  restText.textContent = text("clocksRest", c.rest.ticks, timeText(c.rest.ownTime));
+  movingText.textContent = text("clocksMoving", state.beta.toFixed(2), c.moving.ticks, timeText(c.moving.ownTime));
+  legendText.textContent = text("clocksLegend", lorentzFactor(state.beta).toFixed(3));
+  state.drawnKey = shown.key;
+  state.drawnSteps = state.steps;
+  state.paints++;
+}
+// Drawn at the next animation frame, once, whatever the frames before it.
+function ask() {
+  if (panel.hidden || pending) return;
+  if (shownAt(time(), state.beta).key === state.drawnKey) return;
+  pending = true;
+  requestAnimationFrame(paint);
+}
+
+function restart() {
+  state.base = 0;
+  state.steps = 0;
+  ask();
+}
+
+// The program's frame: its v/c and play speed (steps per half tick at rest).
+function frame(beta, slowLite) {
+  if (beta !== state.beta) {
+    state.beta = beta;
+    restart();
+  }
+  if (slowLite !== state.slowLite && slowLite > 0) {
+    state.base = time();
+    state.steps = 0;
+    state.slowLite = slowLite;
+  }
+  if (panel.hidden) return;  // opened, they start at zero
+  state.steps++;
+  ask();
+}
+
+function setOpen(open) {
+  panel.hidden = !open;
+  button.textContent = text(open ? "clocksClose" : "clocksOpen");
+  button.setAttribute("aria-expanded", String(open));
+  state.drawnKey = "";
+  restart();
+}
+button.addEventListener("mousedown", (event) => event.preventDefault());
+button.addEventListener("click", () => setOpen(panel.hidden));
+setOpen(false);
+// A new language: the button and the numbers' texts in it at once.
+language.onChange(() => {
+  button.textContent = text(panel.hidden ? "clocksOpen" : "clocksClose");
+  state.drawnKey = "";
+  ask();
+});
+
+export const clocks = {
+  frame,
+  // The state as it is at each look: for the browser test.
+  get state() {
+    return { beta: state.beta, slowLite: state.slowLite, steps: state.steps, time: time(), paints: state.paints,
+             drawnSteps: state.drawnSteps, open: !panel.hidden };
+  },
+};

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The zeltrav authors
+//
+// The model of the page's two light clocks (two_clocks.js shows them): the
+// clock at rest and the moving clock side by side in the rest frame's view.
+// A frame of the program moves the rest frame's time on by 1/slowLite of the
+// arm's light time, so a tick of the clock at rest lasts 2 slowLite frames
+// (4 s at the start) whatever v/c, and the moving clock's 2 gamma slowLite.
+// Times are shown to a tenth of L/c.
+//
+// Lengths are in arm lengths L, times in the arm's light time L/c; a tick is
+// one round trip of the pulse from the clock's base to its mirror and back.
+// The model is free of the page, so that node can test it.
+
+// A pulse this close to the base (in ticks) is back: 5 ticks at v/c 0.6
+// end at t = 10 even when gamma is 1.25 plus a rounding error.
+const tickTolerance = 1e-9;
+
+function lorentzFactor(beta) {
+  return 1 / Math.sqrt(1 - beta * beta);
+}
+
+// The clock moving at beta, started at x = 0, at run time tau (rest
+// frame). In the rest frame its pulse keeps above the base.
+function lightClockAt(tau, beta) {
+  const own = tau / lorentzFactor(beta);
+  const half = own / 2;
+  const ticks = Math.floor(half + tickTolerance);
+  const phase = Math.min(Math.max(half - ticks, 0), 1);
+  return { x: beta * tau, height: 1 - Math.abs(1 - 2 * phase), ticks, ownTime: own };
+}
+
+// The run time after which the moving clock has crossed a track `track`
+// arm lengths long and both start again; infinite at rest.
+function restartPeriod(beta, track) {
+  if (beta === 0 || !Number.isFinite(track)) return Infinity;
+  return track / Math.abs(beta);
+}
+
+// Both clocks at rest-frame time t: the run time since their last restart,
+// which set both to zero together, and the two readings. The moving clock
+// starts at the track's left end for beta >= 0, at its right end for
+// beta < 0; on an endless track at 0.
+function twoClocksAt(t, beta, track) {
+  const period = restartPeriod(beta, track);
+  let runs = 0, tau = t;
+  if (Number.isFinite(period)) {
+    runs = Math.floor(t / period);
+    tau = t - runs * period;
+  }
+  const moving = lightClockAt(tau, beta);
+  if (beta < 0 && Number.isFinite(track)) moving.x += track;
+  return { runTime: tau, runs, rest: lightClockAt(tau, 0), moving };
+}
+
+// --- the picture: palette indices, y down -------------------------------
+
+const width = 640, height = 100;
+const arm = 64;            // pixels per arm length
+const track = 7.5;         // arm lengths the moving clock runs before both restart
+const restX = 48, trackLeft = 128;
+const baseY = 80, mirrorY = baseY - arm;  // the pulse's centre on the base and on the mirror
+const plateHalf = 12, pulseHalf = 2, groundY = baseY + 10;
+const trailHalfTicks = 40;  // the moving pulse's way is drawn this many half ticks back at most
+const colour = { black: 0, cyan: 3, brown: 6, darkGrey: 8, lightCyan: 11, yellow: 14, white: 15 };
+const vga = [
+  [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0], [170, 170, 170],
+  [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255], [255, 85, 85], [255, 85, 255], [255, 255, 85], [255, 255, 255],
+];
+
+const pixel = (armLengths) => Math.round(armLengths * arm);
+// Times to the nearest tenth, the text made from the same whole number
+// that tells whether the text changed.
+const tenths = (time) => Math.round(time * 10);
+const timeText = (time) => (tenths(time) / 10).toFixed(1);
+const pulseRow = (h) => baseY - pixel(h);
+
+// What the picture and its numbers show at (t, beta): a change of any
+// asks for a new picture.
+function shownAt(t, beta) {
+  const c = twoClocksAt(t, beta, track);
+  return {
+    clocks: c,
+    // The moving pulse's way begins and turns with the half ticks.
+    key: [c.runs, Math.floor(c.runTime / lorentzFactor(beta)), c.rest.ticks, c.moving.ticks,
+          tenths(c.rest.ownTime), tenths(c.moving.ownTime),
+          pulseRow(c.rest.height), trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)].join(),
+  };
+}
+
+function fill(pixels, x, y, w, h, index) {
+  for (let row = Math.max(y, 0); row < Math.min(y + h, height); row++)
+    for (let col = Math.max(x, 0); col < Math.min(x + w, width); col++) pixels[row * width + col] = index;
+}
+
+// Both ends included, one pixel a step along the longer axis.
+function line(pixels, x0, y0, x1, y1, index) {
+  const dx = Math.abs(x1 - x0), dy = -Math.abs(y1 - y0);
+  const sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  let err = dx + dy;
+  for (;;) {
+    if (x0 >= 0 && y0 >= 0 && x0 < width && y0 < height) pixels[y0 * width + x0] = index;
+    if (x0 === x1 && y0 === y1) return;
+    const e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x0 += sx; }
+    if (e2 <= dx) { err += dx; y0 += sy; }
+  }
+}
+
+function drawClock(pixels, x, plate, rail) {
+  fill(pixels, x - plateHalf, mirrorY - pulseHalf - 3, 2 * plateHalf + 1, 3, plate);
+  fill(pixels, x - plateHalf, baseY + pulseHalf + 1, 2 * plateHalf + 1, 3, plate);
+  line(pixels, x - plateHalf, mirrorY - pulseHalf, x - plateHalf, baseY + pulseHalf, rail);
+  line(pixels, x + plateHalf, mirrorY - pulseHalf, x + plateHalf, baseY + pulseHalf, rail);
+}
+
+// The picture at (t, beta) into `pixels`, width x height, cleared first:
+// each palette index as `paint` maps it.
+function drawInto(pixels, t, beta, paint) {
+  pixels.fill(paint[colour.black]);
+  const c = twoClocksAt(t, beta, track);
+  const movingX = trackLeft + pixel(c.moving.x), movingPulse = pulseRow(c.moving.height);
+  const ground = paint[colour.darkGrey], way = paint[colour.brown];
+  line(pixels, restX - plateHalf - 8, groundY, restX + plateHalf + 8, groundY, ground);
+  const trackRight = trackLeft + pixel(track);
+  line(pixels, trackLeft - plateHalf, groundY, trackRight + plateHalf, groundY, ground);
+  for (const end of [trackLeft, trackRight]) line(pixels, end, groundY - 2, end, groundY + 2, ground);
+
+  // The ways of the pulses: straight up and down at rest; from the base to
+  // the mirror and back as the moving clock moves on, longer by gamma.
+  line(pixels, restX, mirrorY, restX, baseY, way);
+  const gamma = lorentzFactor(beta), offset = beta < 0 ? track : 0;
+  const halfTicks = Math.floor(c.runTime / gamma), first = Math.max(0, halfTicks - trailHalfTicks);
+  let fromX = 0, fromY = 0;
+  for (let k = first; k <= halfTicks; k++) {
+    const toX = trackLeft + pixel(lightClockAt(k * gamma, beta).x + offset), toY = k % 2 ? mirrorY : baseY;
+    if (k > first) line(pixels, fromX, fromY, toX, toY, way);
+    fromX = toX;
+    fromY = toY;
+  }
+  line(pixels, fromX, fromY, movingX, movingPulse, way);
+
+  drawClock(pixels, restX, paint[colour.white], paint[colour.darkGrey]);
+  drawClock(pixels, movingX, paint[colour.lightCyan], paint[colour.cyan]);
+  for (const [x, y] of [[restX, pulseRow(c.rest.height)], [movingX, movingPulse]])
+    fill(pixels, x - pulseHalf, y - pulseHalf, 2 * pulseHalf + 1, 2 * pulseHalf + 1, paint[colour.yellow]);
+}
+
+// The canvas's RGBA bytes as 32-bit words (the browser's are little-endian),
+// and the picture at (t, beta) into the words of a width x height RGBA image.
+const vgaWords = Uint32Array.from(vga, ([r, g, b]) => (0xFF000000 | (b << 16) | (g << 8) | r) >>> 0);
+function paintInto(words, t, beta) {
+  drawInto(words, t, beta, vgaWords);
+}
+
+export { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, paintInto, shownAt, timeText, width, height, arm, track,
+         vga };
