@@ -24,7 +24,7 @@ check_links() {
     local root page href path fragment target
     root=$(realpath "$1")
     while IFS= read -r page; do
-        for href in $(grep -o 'href="[^"]*"' "$page" | sed 's/^href="//; s/"$//; s/&amp;/\&/g'); do
+        while read -r href; do
             [[ $href == data:* ]] && continue
             [[ $href == *://* || $href == /* ]] && { fail "${page#"$root"/} links outside the guide: $href"; continue; }
             path=${href%%#*} fragment=
@@ -36,7 +36,7 @@ check_links() {
             [[ $target == "$root"/* ]] || { fail "${page#"$root"/}: $href leaves ${root##*/}/"; continue; }
             [ -f "$target" ] || { fail "${page#"$root"/}: $href names ${target#"$root"/}, which is not there"; continue; }
             [ -z "$fragment" ] || grep -qF "id=\"$fragment\"" "$target" || fail "${page#"$root"/}: $href: no id $fragment"
-        done
+        done < <(grep -o 'href="[^"]*"' "$page" | sed 's/^href="//; s/"$//; s/&amp;/\&/g')
     done < <(find "$root" -name '*.html' | sort)
 }
 

@@ -51,9 +51,9 @@ for language in "${languages[@]}"; do
         others=$(grep -oE 'lang=[a-z]+|LANGUAGE=[a-z]+' "$sheet" | grep -v "=$language\$" | sort -u | tr '\n' ' ')
         [ -z "$others" ] || fail "$language: $(basename "$sheet") asks for $others"
         [ "$sheet" = "$guide" ] && continue
-        for address in $(grep -o 'class="address">?[^<]*<' "$sheet" | sed 's/^class="address">//; s/<$//'); do
+        while read -r address; do
             grep -qF "<a href=\"../../$address\">" "$guide" || fail "$language: $(basename "$sheet") gives $address, no step's"
-        done
+        done < <(grep -o 'class="address">?[^<]*<' "$sheet" | sed 's/^class="address">//; s/<$//')
     done
 done
 
