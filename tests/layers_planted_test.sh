@@ -57,21 +57,30 @@ for c in "${cases[@]}"; do
     made=$work/tree/$top
     mkdir -p "$work/tree/$(dirname "$include")" && touch "$work/tree/$include"
   fi
+  # Every spelling at once, each on a line of its own that the check must name.
+  cp "$root/$file" "$work/tree/$file"
+  first=$(($(wc -l <"$work/tree/$file") + 1))
   for form in "${forms[@]}"; do
     # shellcheck disable=SC2059 # the forms are the formats
-    line=$(printf "$form" "$include")
-    cp "$root/$file" "$work/tree/$file"
-    printf '%s\n' "$line" >>"$work/tree/$file"
-    tried=$((tried + 1))
-    if out=$(bash "$root/tests/layers_test.sh" "$work/tree" 2>&1); then
-      echo "FAIL: $what ($line in $file) passed the layer check"
-      failures=$((failures + 1))
-    elif ! grep -q "$file" <<<"$out"; then
-      echo "FAIL: $what ($line): the layer check failed without naming $file:"
-      echo "$out"
-      failures=$((failures + 1))
-    fi
+    printf "$form\n" "$include" >>"$work/tree/$file"
   done
+  if out=$(bash "$root/tests/layers_test.sh" "$work/tree" 2>&1); then
+    echo "FAIL: $what (planted in $file) passed the layer check"
+    failures=$((failures + 1))
+  else
+    missed=0
+    for ((i = 0; i < ${#forms[@]}; i++)); do
+      tried=$((tried + 1))
+      if ! grep -qF "$file:$((first + i)):" <<<"$out"; then
+        echo "FAIL: $what: the layer check did not name $file:$((first + i)): $(sed -n "$((first + i))p" "$work/tree/$file")"
+        missed=$((missed + 1))
+      fi
+    done
+    if ((missed)); then
+      echo "$out"
+      failures=$((failures + missed))
+    fi
+  fi
   cp "$root/$file" "$work/tree/$file"
   if [[ -n $made ]]; then rm -r "$made"; fi
 done

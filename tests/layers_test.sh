@@ -14,10 +14,6 @@ set -euo pipefail
 root=${1:?usage: layers_test.sh SOURCE_DIR}
 failures=0
 core='platform/[a-z0-9_]+\.h'
-# sources FOLDER [DEPTH]: the C++ files of FOLDER, at most DEPTH levels down.
-sources() {
-  find "$root/$1" ${2:+-maxdepth "$2"} -type f \( -name '*.h' -o -name '*.cpp' \) | sort
-}
 # The folders and headers of both programs, named from the program's
 # folder, which is where the build looks for them, and the folders beside
 # the programs, where a folder both shared would be: an include in angle
@@ -30,33 +26,38 @@ own_folders=$(cd "$root" && { find . dos win -mindepth 1 -maxdepth 1 -type d ! -
   find dos win -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' | tr / '\n'; } | sort -u)
 own_headers=$(cd "$root" && find dos win -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inc' \) | cut -d/ -f2-)
 export own_folders own_headers
-# includes all|project: "FILE:LINE:PATH:LINE AS WRITTEN" for the includes of
-# the files named on standard input, in every spelling the preprocessor
-# takes ("#  include", "# include", tabs, no space before the name).
+# Every include of both programs' C++ files, read once, in every spelling
+# the preprocessor takes ("#  include", "# include", tabs, no space before
+# the name): "FILE:LINE:own|system:PATH:LINE AS WRITTEN".
+# shellcheck disable=SC2016 # the program is awk's
+scanned=$(cd "$root" && find dos win -type f \( -name '*.h' -o -name '*.cpp' \) | sort | xargs -r awk '
+  BEGIN {
+    n = split(ENVIRON["own_folders"], list, "\n")
+    for (i = 1; i <= n; i++) folder[list[i]] = 1
+    n = split(ENVIRON["own_headers"], list, "\n")
+    for (i = 1; i <= n; i++)
+      for (f = list[i]; ; f = substr(f, s + 1)) { own[f] = 1; s = index(f, "/"); if (!s) break }
+  }
+  match($0, /^[ \t]*#[ \t]*(include|include_next|import)[ \t]*("[^"]*"|<[^>]*>)/) {
+    path = substr($0, RSTART, RLENGTH)
+    angle = path ~ />$/
+    sub(/^[^"<]*["<]/, "", path)
+    path = substr(path, 1, length(path) - 1)
+    top = index(path, "/") ? substr(path, 1, index(path, "/") - 1) : ""
+    print FILENAME ":" FNR ":" (!angle || (top in folder) || (path in own) ? "own" : "system") ":" path ":" $0
+  }')
+# includes own|any PLACE [DEPTH]: the includes of the file PLACE or of the
+# files in the folder PLACE, at most DEPTH levels down; own: the project's
+# own only.
 includes() {
-  # shellcheck disable=SC2016 # the program is awk's
-  xargs -r awk -v which="$1" '
-    BEGIN {
-      n = split(ENVIRON["own_folders"], list, "\n")
-      for (i = 1; i <= n; i++) folder[list[i]] = 1
-      n = split(ENVIRON["own_headers"], list, "\n")
-      for (i = 1; i <= n; i++)
-        for (f = list[i]; ; f = substr(f, s + 1)) { own[f] = 1; s = index(f, "/"); if (!s) break }
-    }
-    match($0, /^[ \t]*#[ \t]*(include|include_next|import)[ \t]*("[^"]*"|<[^>]*>)/) {
-      path = substr($0, RSTART, RLENGTH)
-      angle = path ~ />$/
-      sub(/^[^"<]*["<]/, "", path)
-      path = substr(path, 1, length(path) - 1)
-      top = index(path, "/") ? substr(path, 1, index(path, "/") - 1) : ""
-      if (which == "all" || !angle || (top in folder) || (path in own))
-        print FILENAME ":" FNR ":" path ":" $0
-    }'
+  awk -F: -v kind="$1" -v place="$2" -v depth="${3:-0}" '
+    ($1 == place || index($1, place "/") == 1) && (kind == "any" || $3 == kind) &&
+      (depth == 0 || split(substr($1, length(place) + 2), parts, "/") <= depth)' <<<"$scanned"
 }
 # pick -e|-v PATTERN: the includes whose path matches (-e) or does not
 # match (-v) PATTERN from its start, as written.
 pick() {
-  { grep -E "$1" "^[^:]+:[0-9]+:($2)" || true; } | sed -E 's/^([^:]+:[0-9]+:)[^:]*:/\1/'
+  { grep -E "$1" "^[^:]+:[0-9]+:[a-z]+:($2)" || true; } | sed -E 's/^([^:]+:[0-9]+:)[^:]*:[^:]*:/\1/'
 }
 # report WHAT HITS: count and show the hits, if any.
 report() {
@@ -69,11 +70,11 @@ report() {
 # only FOLDER DEPTH ALLOWED WHY: every project include of FOLDER's sources
 # matches ALLOWED.
 only() {
-  report "$1 $4" "$(sources "$1" "$2" | includes project | pick -v "($3):")"
+  report "$1 $4" "$(includes own "$1" "$2" | pick -v "($3):")"
 }
-# forbid FOLDER PATTERN WHY: no include in FOLDER's sources matches PATTERN.
+# forbid PLACE PATTERN WHY: no include in PLACE's sources matches PATTERN.
 forbid() {
-  report "$1 $3" "$(sources "$1" | includes all | pick -e "$2")"
+  report "$1 $3" "$(includes any "$1" | pick -e "$2")"
 }
 only dos/platform 1 "$core" "reaches past the platform layer's core"
 for device in sdl headless web; do
@@ -93,6 +94,6 @@ only win "" "(app|platform|scene|tests)/[a-z0-9_/]+\.h|[a-z0-9_]+\.moc" "reaches
 forbid dos 'Q[A-Z]|QtCore|QtGui|QtWidgets' "reaches Qt, zeltrav4's toolkit"
 # Every project include names its layer from the program's folder.
 report "includes that do not name their layer" \
-  "$({ sources dos; sources win; } | includes project | pick -e '[^/:]+\.(h|hh|hpp|hxx|inc|cpp):')"
+  "$({ includes own dos; includes own win; } | pick -e '[^/:]+\.(h|hh|hpp|hxx|inc|cpp):')"
 if ((failures)); then exit 1; fi
 echo "layers: all as described"
