@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
-# The layer check catches a wrong include: each planted line, in a copy of
-# the tree, must make layers_test.sh fail and name the file it is in.
+# The layer check catches a wrong include, however it is written: each
+# planted line, in every spelling, in a copy of the tree, must make
+# layers_test.sh fail and name the file it is in.
 set -euo pipefail
 root=${1:?usage: layers_planted_test.sh SOURCE_DIR}
 work=$(mktemp -d)
@@ -27,22 +28,61 @@ cases=(
   'dos/export/whole_file.cpp|QFile|Qt in zeltravdos'
   'win/scene/two_clocks.cpp|platform/colours.h|the platform layer in the two clocks'"'"' model'
   'win/scene/two_clocks.h|QtGui|Qt in the two clocks'"'"' model'
+  'dos/platform/services.cpp|program.h|the scene from the core, by the header'"'"'s bare name'
+  'dos/scene/animation.cpp|sdl/sdl_device.h|a device from the scene, by a path from inside the core'"'"'s folder'
+  'dos/platform/sdl/sdl_window.cpp|win/platform/new_file.h|zeltrav4 from zeltravdos'
+)
+# Every way of writing the line that the preprocessor takes.
+forms=(
+  '#include "%s"'
+  '#include <%s>'
+  '#  include "%s"'
+  '# include <%s>'
+  '#\tinclude  "%s"'
+  '\t#\tinclude\t<%s>'
+  '  #include"%s"'
+  '#include_next <%s>'
 )
 failures=0
+tried=0
+mkdir "$work/tree"
+cp -r "$root/dos" "$root/win" "$work/tree/"
 for c in "${cases[@]}"; do
   IFS='|' read -r file include what <<<"$c"
-  rm -rf "$work/tree" && mkdir "$work/tree"
-  cp -r "$root/dos" "$root/win" "$work/tree/"
-  if [[ $include == *.h ]]; then line="#include \"$include\""; else line="#include <$include>"; fi
-  printf '%s\n' "$line" >>"$work/tree/$file"
-  if out=$(bash "$root/tests/layers_test.sh" "$work/tree" 2>&1); then
-    echo "FAIL: $what ($line in $file) passed the layer check"
-    failures=$((failures + 1))
-  elif ! grep -q "$file" <<<"$out"; then
-    echo "FAIL: $what: the layer check failed without naming $file:"
-    echo "$out"
-    failures=$((failures + 1))
+  # A header in a folder no program has is made beside the programs, where a
+  # folder both shared would be, as it would have to be for the line to compile.
+  top=${include%%/*}
+  made=
+  if [[ $include == */* && ! -e $work/tree/$top && ! -e $work/tree/dos/$top && ! -e $work/tree/win/$top ]]; then
+    made=$work/tree/$top
+    mkdir -p "$work/tree/$(dirname "$include")" && touch "$work/tree/$include"
   fi
+  # Every spelling at once, each on a line of its own that the check must name.
+  cp "$root/$file" "$work/tree/$file"
+  first=$(($(wc -l <"$work/tree/$file") + 1))
+  for form in "${forms[@]}"; do
+    # shellcheck disable=SC2059 # the forms are the formats
+    printf "$form\n" "$include" >>"$work/tree/$file"
+  done
+  if out=$(bash "$root/tests/layers_test.sh" "$work/tree" 2>&1); then
+    echo "FAIL: $what (planted in $file) passed the layer check"
+    failures=$((failures + 1))
+  else
+    missed=0
+    for ((i = 0; i < ${#forms[@]}; i++)); do
+      tried=$((tried + 1))
+      if ! grep -qF "$file:$((first + i)):" <<<"$out"; then
+        echo "FAIL: $what: the layer check did not name $file:$((first + i)): $(sed -n "$((first + i))p" "$work/tree/$file")"
+        missed=$((missed + 1))
+      fi
+    done
+    if ((missed)); then
+      echo "$out"
+      failures=$((failures + missed))
+    fi
+  fi
+  cp "$root/$file" "$work/tree/$file"
+  if [[ -n $made ]]; then rm -r "$made"; fi
 done
 if ((failures)); then exit 1; fi
-echo "layers: all ${#cases[@]} planted includes caught"
+echo "layers: all ${#cases[@]} planted includes caught, in $tried spellings"

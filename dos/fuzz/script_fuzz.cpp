@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "app/headless/runner.h"
 #include "app/headless/script.h"
 
 using namespace zeltravdos;

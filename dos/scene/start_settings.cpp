@@ -15,25 +15,13 @@
 #include <vector>
 
 #include "platform/command_line.h"
-#include "platform/device.h"
 #include "platform/format.h"
+#include "platform/null_device.h"
 #include "platform/services.h"
 #include "scene/program.h"
 
 namespace zeltravdos {
 namespace {
-
-// A device that shows nothing and is never asked for keys: the walk hands
-// its keys to the handler directly.
-class NoDevice final : public Device {
-public:
-    void showScreen(Canvas&) override {}
-    KeyText pollKey() override { return {}; }
-    void waitForKeyPress() override {}
-    std::int32_t hundredthsSinceMidnight() override { return 0; }
-    void playLimitTone() override {}
-    void waitForNextFrame() override {}
-};
 
 // A number setting: the field its keys change, the keys, and the status
 // line's mask with its decimals.
@@ -133,7 +121,7 @@ std::string unitsText(std::int64_t units, int decimals) {
 std::vector<GridPoint> walk(const NumberSetting& s) {
     std::vector<GridPoint> grid;
     for (const std::string_view key : {std::string_view{}, s.up, s.down}) {
-        NoDevice device;
+        NullDevice device;  // the walk hands its keys to the handler directly
         Services services(device);
         Program program(services);
         program.startValues();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "app/headless/runner.h"
 #include "app/headless/script.h"
 
 namespace zeltravdos::test {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "export/recording.h"
+#include "app/headless/runner.h"
 #include "app/headless/script.h"
 
 namespace zeltravdos::headless {

@@ -251,14 +251,22 @@ TEST_F(SdlDeviceTest, AnUnseenWindowIsGivenNothingAndShowsThePictureAsItStandsOn
         canvas.set(639, 479, colour);
         device->present();
         EXPECT_NE(windowPixel(0, 0), vgaPalette[colour]) << "an unseen window was given a change";
-        // 400 frames of 2 ms drawn in the window's batches: were a batch's
-        // frames skipped, or each frame given a batch, this would take
-        // seconds more, or be over in a batch.
+        // 400 frames of 2 ms drawn in the window's batches of a fifth of a
+        // second: about 4 of them wait for their batch, the others come at
+        // once. Were a batch's frames skipped, or each frame given a batch,
+        // nearly every frame would wait; unbatched, none would. A wait of
+        // more than a frame's own 2 ms by a wide margin counts as a batch's.
+        constexpr int mostBatchWaits = 40;
+        int batchWaits = 0;
         const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < 400; ++frame) device->waitForNextFrame();
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(took, 780ms) << "the frames ran ahead of their pace";
-        EXPECT_LT(took, 4s) << "the frames fell behind their pace";
+        for (int frame = 0; frame < 400 && batchWaits <= mostBatchWaits; ++frame) {
+            const auto before = std::chrono::steady_clock::now();
+            device->waitForNextFrame();
+            if (std::chrono::steady_clock::now() - before >= 100ms) ++batchWaits;
+        }
+        EXPECT_GE(std::chrono::steady_clock::now() - start, 780ms) << "the frames ran ahead of their pace";
+        EXPECT_GE(batchWaits, 2) << "the frames of an unseen window were not drawn in batches";
+        EXPECT_LE(batchWaits, mostBatchWaits) << "the frames of an unseen window waited a batch each";
         EXPECT_NE(windowPixel(1278, 958), vgaPalette[colour]) << "an unseen window was given a change";
         pushWindowEvent(*device, c.back);
         pump(*device);
@@ -287,8 +295,11 @@ TEST_F(SdlDeviceTest, SdlsAudioExistsOnlyAroundABeep) {
 }
 
 TEST_F(SdlDeviceTest, AnIdleUntilATimeOfDayEndsAtAKeyOrByTheNextHundredthOnceThatTimeHasPassed) {
-    const std::int32_t now = device->hundredthsSinceMidnight();
+    // Started before the clock is read: the idle then lasts at least a
+    // second less the part of the hundredth that had passed, however long
+    // the test is kept from running in between.
     const auto start = std::chrono::steady_clock::now();
+    const std::int32_t now = device->hundredthsSinceMidnight();
     device->idleUntil((now + 100) % 8640000);  // a second ahead
     EXPECT_GE(std::chrono::steady_clock::now() - start, 980ms) << "the idle ended before the time it was given";
     for (const std::int32_t passed : {now, (now + 8640000 - 1000) % 8640000}) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/headless/runner.h"
 #include "app/headless/script.h"
 #include "scene/start_settings.h"
 

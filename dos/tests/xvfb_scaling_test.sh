@@ -5,16 +5,16 @@
 # The real SDL window under Xvfb with openbox on a screen of SIZE: full
 # screen (Alt+Enter) fills it at the largest 4:3 size, and a resized window
 # too; with --whole-pixels full screen keeps the largest whole factor, in
-# keyecho and in zeltravdos itself (its legend page within the factor's
-# rectangle, and beyond it without the option). Each
-# time the capture of the screen must be, to the pixel, the canvas sampled
+# keyecho and in zeltravdos itself (its legend page at the factor, and
+# filling the screen without the option). Each time keyecho's capture of
+# the screen must be, to the pixel, the canvas sampled
 # nearest to the upper left (source pixel floor(x * 640 / width), which gives
 # every canvas pixel floor(s) or ceil(s) screen pixels) and centred in black.
 # ImageMagick's -sample takes (x + offset - epsilon) * 640 / width: an offset
 # of 0.001 % gives the floor without the epsilon's step back at whole quotients.
-# Usage: xvfb_scaling_test.sh KEYECHO ZELTRAVDOS SIZE (1024x768, 1920x1080)
+# Usage: xvfb_scaling_test.sh KEYECHO ZELTRAVDOS HEADLESS SIZE (1024x768, 1920x1080)
 set -euo pipefail
-keyecho=$1 zeltravdos=$2 screen=$3
+keyecho=$1 zeltravdos=$2 headless=$3 screen=$4
 xvfb_screen=${screen}x24
 source "$(dirname "$0")/../../tests/x_session.sh"
 start_xvfb
@@ -66,40 +66,33 @@ xdo key Escape
 press_until_ended "$app" shift "keyecho --whole-pixels after Escape"
 [ "$rc" = 0 ] || fail "keyecho --whole-pixels ended with exit code $rc"
 
-# legend_box [OPTION...]: zeltravdos full screen on its legend page; prints
-# the box of its non-black pixels, "WxH+X+Y".
-legend_box() {
-    "$zeltravdos" "$@" >"$work/dos.out" 2>"$work/dos.err" &
+# legend_shown PW PH [OPTION...]: zeltravdos full screen shows its legend
+# page at PW x PH: the box of the screen's non-black pixels is that of the
+# runner's legend page sampled so (the blinking prompt is non-black in both
+# its colours).
+legend_shown() {
+    local pw=$1 ph=$2 box= want
+    printf 'shot %s\n' "$work/legend.png" | "$headless" - >/dev/null 2>"$work/legend.err" ||
+        fail "the runner made no legend page"
+    expect legend "$sw" "$sh" "$pw" "$ph"
+    want=$(convert "$work/expected-legend.png" -trim -format '%wx%h%O' info:)
+    "$zeltravdos" "${@:3}" >"$work/dos.out" 2>"$work/dos.err" &
     app=$!
     pids+=($app)
     wid=$(find_window '^zeltravdos$' --onlyvisible) || fail "no zeltravdos window"
     xdo windowfocus --sync "$wid"
     xdo key --delay 40 alt+Return
-    await_geometry "$wid" "$screen" "zeltravdos $* full screen"
-    local box=
+    await_geometry "$wid" "$screen" "zeltravdos ${*:3} full screen"
     for _ in $(seq 50); do  # until the picture fills the new size
-        import -window root png:"$work/legend.png"
-        box=$(convert "$work/legend.png" -trim -format '%wx%h%O' info:)
-        [ "$box" = "$last" ] && break
-        last=$box
+        import -window root png:"$work/screen.png"
+        box=$(convert "$work/screen.png" -trim -format '%wx%h%O' info:)
+        [ "$box" = "$want" ] && break
         sleep 0.1
     done
-    echo "$box"
+    [ "$box" = "$want" ] || fail "zeltravdos ${*:3} full screen shows its legend page at $box, not at $want (${pw}x${ph})"
     xdo key Escape
-    ended "$app" 20 "zeltravdos $* after Escape"
+    ended "$app" 20 "zeltravdos ${*:3} after Escape"
 }
-# inside BOX W H: the box lies within the W x H rectangle in the middle of the screen.
-inside() {
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$1"
-    x=${x#+} y=${y#+}
-    [ "$x" -ge $(((sw - $2) / 2)) ] && [ "$y" -ge $(((sh - $3) / 2)) ] &&
-        [ $((x + w)) -le $(((sw + $2) / 2)) ] && [ $((y + h)) -le $(((sh + $3) / 2)) ]
-}
-last=
-box=$(legend_box --whole-pixels)
-inside "$box" $((640 * factor)) $((480 * factor)) || fail "zeltravdos --whole-pixels shows its legend page at $box"
-last=
-box=$(legend_box)
-! inside "$box" $((640 * factor)) $((480 * factor)) || fail "zeltravdos shows its legend page at $box, not filling $screen"
+legend_shown $((640 * factor)) $((480 * factor)) --whole-pixels
+legend_shown "$pw" "$ph"
 echo "PASS"

@@ -19,10 +19,10 @@ unset SDL_VIDEODRIVER
 cpu=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*\([0-9]*\).*/\1/p' /proc/self/status)
 start_xvfb taskset -c "$cpu"
 
-# launch NAME PROGRAM: starts it with SIGINT at its default (a background
-# job of a script starts with SIGINT ignored); its pid in `app`.
+# launch NAME PROGRAM [OPTION...]: starts it with SIGINT at its default (a
+# background job of a script starts with SIGINT ignored); its pid in `app`.
 launch() {
-    env --default-signal=INT "$2" >"$work/$1.out" 2>"$work/$1.err" </dev/null &
+    env --default-signal=INT "${@:2}" >"$work/$1.out" 2>"$work/$1.err" </dev/null &
     app=$!
     pids+=($app)
 }
@@ -68,11 +68,11 @@ for signal in TERM INT; do
     ended "$app" 10 "SIG$signal on the first page"
     [ "$rc" = 0 ] || fail "SIG$signal on the first page: exit code $rc"
 
-    launch "animation-$signal" "$program"
+    # Past the start pages by the program's own typed-ahead keys: its first
+    # picture is the animation's.
+    launch "animation-$signal" "$program" --direct 1
     wid=$(find_window '^zeltravdos$' --onlyvisible) || fail "no window shown"
     pictured "SIG$signal in the animation"
-    xdo windowactivate --sync "$wid"
-    xdo key --delay 100 F1 F1
     kill -"$signal" "$app"
     ended "$app" 10 "SIG$signal in the animation"
     [ "$rc" = 0 ] || fail "SIG$signal in the animation: exit code $rc"
@@ -93,8 +93,10 @@ for round in 1 2 3 4 5; do
     await "$work/close-$round.out" '^ready$'
     wid=$(find_window '^zeltravdos$' --onlyvisible) || fail "no window shown"
     xdo windowactivate --sync "$wid"
+    # Now and then, with the window just activated, openbox lets the keys
+    # through to the window (which reads them as F4): pressed again then.
     taskset -c "$cpu" xdotool key alt+F4
-    ended "$app" 10 "Alt+F4, round $round"
+    press_until_ended "$app" alt+F4 "Alt+F4, round $round"
     [ "$rc" = 0 ] || fail "Alt+F4, round $round: exit code $rc"
     grep -q '^closed$' "$work/close-$round.out" || fail "Alt+F4, round $round: keyecho did not see the window close"
 done

@@ -13,6 +13,7 @@
 #include "platform/command_line.h"
 #include "platform/errors.h"
 #include "export/whole_file.h"
+#include "app/headless/runner.h"
 #include "app/headless/script.h"
 #include "scene/texts.h"
 #include "scene/start_settings.h"

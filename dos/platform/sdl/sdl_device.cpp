@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "platform/sdl/sdl_device.h"
 
-#include <alsa/asoundlib.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -40,11 +40,6 @@ constexpr auto unseenBatch = 200ms;
 constexpr auto keyWaitPause = 10ms;
 // A wait on the display connection looks at the keyboard at least this often.
 constexpr auto keyWaitLimit = 1s;
-constexpr auto audioLinger = 1s;
-// ALSA reports each failed step of opening a device on standard error:
-// eight lines on a machine without a sound card. The device reports a
-// missing sound device in one line of its own instead.
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // The local time of day: hundredths since midnight, and how far into the
 // current hundredth.
@@ -63,58 +58,6 @@ TimeOfDay localTimeOfDay() {
 }
 
 }  // namespace
-
-SdlDevice::SdlDevice() {
-    snd_lib_error_set_handler(ignoreAlsaError);
-    // Audio on its own: without a sound server a combined start can fail as a whole.
-    // Opened once to know whether the beep can sound, then only around a beep.
-    if (openAudio()) {
-        audioCloseAt_ = Clock::now() + audioLinger;
-    } else {
-        closeAudio();
-    }
-}
-
-bool SdlDevice::openAudio() {
-    if (audioCloser_.joinable()) audioCloser_.join();  // SDL's audio is started only once the last one ended
-    try {
-        audio_ = std::make_unique<OpenAudio>();
-    } catch (const sdl::Error& e) {
-        audioProblem_ = e.what();
-        return false;
-    }
-    SDL_AudioSpec want{};
-    want.freq = 48000;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    SDL_AudioSpec have{};
-    audio_->device = sdl::AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE));
-    if (!audio_->device) {
-        audioProblem_ = SDL_GetError();
-        return false;
-    }
-    audioProblem_.clear();
-    if (have.freq != audioRate_) {
-        audioRate_ = have.freq;
-        tone_ = limitToneSamples(audioRate_);
-    }
-    SDL_PauseAudioDevice(audio_->device.id(), 0);
-    return true;
-}
-
-// The closing thread is the only other one that calls SDL, and only into
-// its audio: every other start or end of a subsystem waits for it.
-void SdlDevice::closeAudio() {
-    if (!audio_) return;
-    if (audioCloser_.joinable()) audioCloser_.join();
-    audioCloser_ = std::thread([audio = std::move(audio_)]() mutable { audio.reset(); });
-}
-
-SdlDevice::~SdlDevice() {
-    if (audioCloser_.joinable()) audioCloser_.join();
-    audio_.reset();  // before the video, as it was started after it
-}
 
 void SdlDevice::showScreen(Canvas& canvas) {
     if (!window_.isOpen()) {
@@ -187,7 +130,7 @@ void SdlDevice::handle(const SDL_Event& event) {
 void SdlDevice::pumpEvents() {
     nextPump_ = Clock::now() + pumpInterval;
     if (stopSignals::requested()) throw ProgramEnd{0};
-    if (audio_ && Clock::now() >= audioCloseAt_) closeAudio();
+    audio_.closeIfDue();
     // SDL_PollEvent reads the connection again for every event it returns.
     SDL_PumpEvents();
     SDL_Event event;
@@ -228,8 +171,9 @@ void SdlDevice::catchUp() {
 // a stop signal or the sound device's closing time. A sleep to its end with
 // the connection silent leaves nothing unread, as a pump would.
 bool SdlDevice::sleepUntilEvent(Clock::time_point until) {
-    const bool audioDue = audio_ && audioCloseAt_ <= until;
-    if (audioDue) until = audioCloseAt_;
+    const std::optional<Clock::time_point> audioCloses = audio_.closesAt();
+    const bool audioDue = audioCloses && *audioCloses <= until;
+    if (audioDue) until = *audioCloses;
     const Clock::time_point now = Clock::now();
     if (until <= now) return audioDue;
     const int displayFd = window_.displayDescriptor();
@@ -309,10 +253,7 @@ std::int32_t SdlDevice::hundredthsSinceMidnight() { return localTimeOfDay().hund
 void SdlDevice::playLimitTone() {
     present();
     const Clock::time_point end = Clock::now() + limitToneLength;
-    if (hasAudio() && (audio_ || openAudio())) {
-        audioCloseAt_ = end + audioLinger;
-        SDL_QueueAudio(audio_->device.id(), tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
-    }
+    audio_.beep();
     std::this_thread::sleep_until(end);
 }
 

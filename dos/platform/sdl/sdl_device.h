@@ -5,15 +5,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/device.h"
 #include "platform/pc_keys.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_visibility.h"
@@ -22,7 +18,7 @@ namespace zeltravdos {
 
 // The real machine: the canvas in an SDL window (SdlWindow), PC key texts
 // from SDL's keyboard and text input, the pace of frames and waits, and the
-// beep as a square wave on the default audio device (a silent wait without one).
+// beep (SdlAudio; a silent wait without a sound device).
 //
 // Drawing never waits for the display: the changed cells go to the window at
 // most once per refresh period (a fixed 16.7 ms, a 60 Hz display's) while
@@ -34,8 +30,7 @@ class SdlDevice final : public Device {
 public:
     using Clock = std::chrono::steady_clock;
 
-    SdlDevice();
-    ~SdlDevice() override;
+    SdlDevice() = default;
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
 
@@ -54,9 +49,9 @@ public:
     // Called after the whole picture has been pushed to the window (after a
     // resize or an exposure), with the window's size in pixels: a seam for tests.
     std::function<void(int width, int height)> onShown;
-    bool hasAudio() const { return audioRate_ != 0; }
+    bool hasAudio() const { return audio_.exists(); }
     // Why there is no sound device (SDL's words); empty when there is one.
-    const std::string& audioProblem() const { return audioProblem_; }
+    const std::string& audioProblem() const { return audio_.problem(); }
     SDL_Window* window() const { return window_.get(); }
 
 private:
@@ -66,31 +61,12 @@ private:
     // display connection starts with nothing of it left unread.
     void catchUp();
     bool sleepUntilEvent(Clock::time_point until);
-    bool openAudio();
-    // Hands the open audio (device and subsystem) to a thread that closes
-    // it: closing waits for SDL's audio threads to notice, up to a tenth of
-    // a second, which the picture and the keys should not.
-    void closeAudio();
     void handle(const SDL_Event& event);
     void settlePendingKey();
 
     SdlWindow window_;
     sdl::WindowVisibility visibility_;
-    // SDL's audio subsystem exists only from a beep until its device closes:
-    // while initialised it keeps a thread of its own (ALSA's device watch
-    // wakes ten times a second).
-    struct OpenAudio {
-        sdl::Subsystem subsystem{SDL_INIT_AUDIO};
-        sdl::AudioDevice device;
-    };
-    std::unique_ptr<OpenAudio> audio_;
-    std::thread audioCloser_;
-    int audioRate_ = 0;
-    std::string audioProblem_;
-    std::vector<std::int16_t> tone_;
-    // The device stays open this long after a beep, then closes: an open
-    // device wakes the process for every buffer, silent or not.
-    Clock::time_point audioCloseAt_{};
+    SdlAudio audio_;  // after the window: started after SDL's video, ended before it
 
     pc::KeyBuffer keys_;
     std::int64_t keyDowns_ = 0;
