@@ -246,16 +246,24 @@ private slots:
             }
         } counter;
         form->HScroll2->setValue(-6);  // 175 steps
-        form->Timer1_Timer();          // the first cycle after a change paints everything anew
+        // The first cycle after a change paints everything anew. The clock
+        // starts at its last step, before the pacer's last deadline: the
+        // next cycle's deadlines go on from there, however long it took to
+        // get to the next cycle.
+        QElapsedTimer clock;
+        form->stepObserver = [&] {
+            if (form->stepsDrawn == 175) clock.start();
+        };
+        form->Timer1_Timer();
+        form->stepObserver = nullptr;
+        QVERIFY(clock.isValid());
         form->stepPeriod = Form2::defaultStepPeriod;
         form->surface->installEventFilter(&counter);
-        QElapsedTimer clock;
-        clock.start();
         form->Timer1_Timer();
         const qint64 ms = clock.elapsed();
         form->surface->removeEventFilter(&counter);
         QCOMPARE(form->stepsDrawn, 175L);
-        QVERIFY2(ms >= 340, qPrintable(QString::number(ms)));  // held to 2 ms a step
+        QVERIFY2(ms >= 350, qPrintable(QString::number(ms)));  // held to 2 ms a step
         // The cycle's start changes the whole picture, which goes in bands.
         const int bands = (form->surface->height() + DrawingSurface::flushBandRows - 1) / DrawingSurface::flushBandRows;
         QVERIFY2(counter.paints >= 5 && counter.paints <= ms / 16 + 10 + bands, qPrintable(QString::number(counter.paints)));

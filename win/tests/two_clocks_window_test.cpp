@@ -203,11 +203,13 @@ private slots:
             if (ticks == 20) {
                 held = window->time();
                 form->pictures->stepAction->trigger();
-            } else if (ticks >= 25) {  // the step has been drawn by now, or the test says it was not
-                stepped = window->time();
-                refresh.stop();
-                form->setPaused(false);
+                return;
             }
+            // Until the main picture has drawn its step, or long past when it should have.
+            if (ticks < 20 || (form->stepsDrawn == 500 && ticks < 2000)) return;
+            stepped = window->time();
+            refresh.stop();
+            form->setPaused(false);
         });
         form->stepObserver = [&] {
             if (form->stepsDrawn != 500 || pausedOnce) return;
@@ -216,6 +218,7 @@ private slots:
             refresh.start();
         };
         form->Timer1_Timer();
+        QVERIFY2(ticks < 2000, "no step drawn within 2000 refreshes of N");
         QCOMPARE(held, 0.5);
         QCOMPARE(stepped, 0.501);
         QCOMPARE(window->time(), double(form->stepsDrawn) / 1000);
