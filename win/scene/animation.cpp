@@ -73,7 +73,6 @@ void Form2::runTimeLoop() {
     time = -gammaLength;
     holdWhilePaused();  // a cycle begun while paused waits at its start
     while (!ended_ && !redrawPending && drawStep()) {
-        if (stepObserver) stepObserver();
         emit stepDrawn();
 
         pacer_.pace(stepPeriod);

@@ -105,7 +105,7 @@ private slots:
             return true;
         });
         QSignalSpy pausedChanges(form.get(), &Form2::pausedChanged);
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn != 500) return;
             pause()->trigger();
             QCOMPARE(pause()->text(), QStringLiteral("Hervatten"));
@@ -113,7 +113,7 @@ private slots:
             held = form->surface->image();
             heldTime = form->time;
             refreshes.start();
-        };
+        });
         form->Timer1_Timer();
         QCOMPARE(refreshes.count(), 100);
         QCOMPARE(changed, 0);
@@ -125,7 +125,6 @@ private slots:
         QCOMPARE(saved, shown);
         QVERIFY(figures && figures->isVisible());
         QCOMPARE(figures->gamma->text(), QStringLiteral("γ = 1/√(1 − (v/c)²) = 1.250"));
-        form->stepObserver = nullptr;
     }
 
     // N while paused: the picture of the next step of an unpaused cycle,
@@ -149,13 +148,13 @@ private slots:
             return false;
         });
         QImage stepPicture;
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn == 500) {
                 form->setPaused(true);
                 refreshes.start();
             }
             if (form->stepsDrawn == 501 && form->paused()) stepPicture = form->surface->image();
-        };
+        });
         form->Timer1_Timer();
         QVERIFY(!refreshes.exhausted);
         QCOMPARE(after, 501L);
@@ -184,14 +183,14 @@ private slots:
             }
             return form->stepsDrawn == 0;
         });
-        form->stepObserver = [&] {
+        const auto pauseAt300 = connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->cyclesStarted == cycles + 1 && form->stepsDrawn == 300) {
                 form->setPaused(true);
                 refreshes.start();
             }
-        };
+        });
         form->Timer1_Timer();  // cut short by the new setting
-        form->stepObserver = nullptr;
+        disconnect(pauseAt300);
         QVERIFY(form->paused());
         QVERIFY(form->redrawPending);
         form->Timer1_Timer();  // the new setting's cycle, held at its start

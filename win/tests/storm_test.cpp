@@ -369,7 +369,7 @@ private slots:
             t->setInterval(1);
             connect(t, &QTimer::timeout, form.get(), [this] { tick(); });
         }
-        form->stepObserver = [this] { everyStep(); };
+        connect(form.get(), &Form2::stepDrawn, form.get(), [this] { everyStep(); });
         form->installEventFilter(&counter);
         // A mnemonic presses its box and lets go of it 100 ms later, outside the event.
         for (QCheckBox* box : {form->Check3, form->Check4}) {

@@ -211,12 +211,12 @@ private slots:
             refresh.stop();
             form->setPaused(false);
         });
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn != 500 || pausedOnce) return;
             pausedOnce = true;
             form->setPaused(true);
             refresh.start();
-        };
+        });
         form->Timer1_Timer();
         QVERIFY2(ticks < 2000, "no step drawn within 2000 refreshes of N");
         QCOMPARE(held, 0.5);
