@@ -8,8 +8,8 @@
 # the core and itself, and no library of a machine; only the programs in
 # app/ put them together. zeltrav4: the scene's maths (the light clock, the
 # two clocks' model) is pure, the platform layer never reaches the scene or
-# the program. The two programs share no code: neither reaches the other's
-# folder or one outside both.
+# the program, and the scene waits only through the pacer. The two programs
+# share no code: neither reaches the other's folder or one outside both.
 set -euo pipefail
 root=${1:?usage: layers_test.sh SOURCE_DIR}
 failures=0
@@ -52,6 +52,13 @@ forbid win/scene/two_clocks.h 'Q|platform/' "is not pure"
 forbid win/scene/two_clocks.cpp 'Q|platform/' "is not pure"
 forbid win/platform 'scene/|app/' "reaches the scene or the program"
 forbid win/scene 'app/' "reaches the program"
+# The scene waits only through the pacer (platform/step_pacer.h): it spins no event loop of its own.
+spun=$(sources win/scene | xargs -r grep -nE 'processEvents|QEventLoop' || true)
+if [[ -n $spun ]]; then
+  echo "layers: win/scene spins an event loop of its own, past the pacer:"
+  echo "$spun"
+  failures=$((failures + 1))
+fi
 only dos "" "(app|export|platform|scene|tests)/[a-z0-9_/]+\.h" "reaches outside zeltravdos"
 only win "" "(app|platform|scene|tests)/[a-z0-9_/]+\.h|[a-z0-9_]+\.moc" "reaches outside zeltrav4"
 forbid dos 'Q[A-Z]|QtCore|QtGui|QtWidgets' "reaches Qt, zeltrav4's toolkit"
