@@ -22,12 +22,14 @@ cases=(
   'dos/scene/program.h|platform/sdl/sdl_device.h|a device from the scene'
   'dos/scene/pages.cpp|SDL.h|SDL from the scene'
   'win/platform/drawing_surface.cpp|scene/form2.h|the scene from zeltrav4'"'"'s platform layer'
-  'win/scene/light_clock.cpp|QtCore|Qt in the pure maths'
+  'win/geometry/light_clock.cpp|QtCore|Qt in the pure maths'
+  'win/geometry/light_clock.h|scene/form2.h|the scene from the pure maths'
+  'win/geometry/new_maths.h|QtGui|Qt in a new file of the pure maths'
   'win/scene/animation.cpp|QEventLoop|an event loop in the scene, past the pacer'
   'win/platform/whole_file.cpp|posix/whole_file.h|a folder both programs would share'
   'dos/export/whole_file.cpp|QFile|Qt in zeltravdos'
-  'win/scene/two_clocks.cpp|platform/colours.h|the platform layer in the two clocks'"'"' model'
-  'win/scene/two_clocks.h|QtGui|Qt in the two clocks'"'"' model'
+  'win/geometry/two_clocks.cpp|platform/colours.h|the platform layer in the two clocks'"'"' model'
+  'win/geometry/two_clocks.h|QtGui|Qt in the two clocks'"'"' model'
 )
 failures=0
 for c in "${cases[@]}"; do

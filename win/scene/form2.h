@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/drawing_surface.h"
-#include "scene/light_clock.h"
+#include "geometry/light_clock.h"
 #include "platform/step_pacer.h"
 
 class QCheckBox;

@@ -14,7 +14,7 @@
 
 #include "platform/colours.h"
 #include "scene/form2.h"
-#include "scene/light_clock.h"
+#include "geometry/light_clock.h"
 #include "scene/picture_export.h"
 
 namespace zeltrav4 {

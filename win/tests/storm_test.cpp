@@ -28,7 +28,7 @@
 
 #include "tests/form_fixture.h"
 #include "scene/form_hlp.h"
-#include "scene/light_clock.h"
+#include "geometry/light_clock.h"
 
 using namespace zeltrav4;
 using namespace zeltrav4::test;
