@@ -158,7 +158,7 @@ std::vector<std::vector<std::uint32_t>> storesOfSteps(zeltrav4::Form2& form) {
         const QPoint p = form.surface->toPixel(u, v);
         return std::uint32_t(std::clamp(p.y(), 0, height - 1) * width + std::clamp(p.x(), 0, width - 1));
     };
-    form.stepObserver = [&] {
+    const auto keep = QObject::connect(&form, &zeltrav4::Form2::stepDrawn, &form, [&] {
         if (form.stepsDrawn % 40 != 0) return;
         std::vector<std::uint32_t> stores;
         for (std::size_t k = 0; k < form.rayU.size(); ++k) {
@@ -177,9 +177,9 @@ std::vector<std::vector<std::uint32_t>> storesOfSteps(zeltrav4::Form2& form) {
         stores.push_back(index(form.centreU, form.centreV));
         stores.push_back(index(form.centreU, form.centreV));
         steps.push_back(std::move(stores));
-    };
+    });
     form.Timer1_Timer();
-    form.stepObserver = nullptr;
+    QObject::disconnect(keep);
     return steps;
 }
 
@@ -263,7 +263,7 @@ void Zeltrav4CycleStartToStart(benchmark::State& state) {
         int starts = 0;
         qint64 second = 0;
         QEventLoop loop;
-        form.stepObserver = [&] {
+        const auto count = QObject::connect(&form, &zeltrav4::Form2::stepDrawn, &form, [&] {
             if (form.stepsDrawn != 1) return;
             ++starts;
             if (starts == 2) second = clock.nsecsElapsed();
@@ -271,11 +271,11 @@ void Zeltrav4CycleStartToStart(benchmark::State& state) {
                 seconds = double(clock.nsecsElapsed() - second) / 2e9;
                 loop.quit();
             }
-        };
+        });
         clock.start();
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
         loop.exec();
-        form.stepObserver = nullptr;
+        QObject::disconnect(count);
     }
     form.Timer1.stop();
     state.counters["cycle_s"] = seconds;

@@ -23,11 +23,14 @@ cases=(
   'dos/scene/program.h|platform/sdl/sdl_device.h|a device from the scene'
   'dos/scene/pages.cpp|SDL.h|SDL from the scene'
   'win/platform/drawing_surface.cpp|scene/form2.h|the scene from zeltrav4'"'"'s platform layer'
-  'win/scene/light_clock.cpp|QtCore|Qt in the pure maths'
+  'win/geometry/light_clock.cpp|QtCore|Qt in the pure maths'
+  'win/geometry/light_clock.h|scene/form2.h|the scene from the pure maths'
+  'win/geometry/new_maths.h|QtGui|Qt in a new file of the pure maths'
+  'win/scene/animation.cpp|QEventLoop|an event loop in the scene, past the pacer'
   'win/platform/whole_file.cpp|posix/whole_file.h|a folder both programs would share'
   'dos/export/whole_file.cpp|QFile|Qt in zeltravdos'
-  'win/scene/two_clocks.cpp|platform/colours.h|the platform layer in the two clocks'"'"' model'
-  'win/scene/two_clocks.h|QtGui|Qt in the two clocks'"'"' model'
+  'win/geometry/two_clocks.cpp|platform/colours.h|the platform layer in the two clocks'"'"' model'
+  'win/geometry/two_clocks.h|QtGui|Qt in the two clocks'"'"' model'
   'dos/platform/services.cpp|program.h|the scene from the core, by the header'"'"'s bare name'
   'dos/scene/animation.cpp|sdl/sdl_device.h|a device from the scene, by a path from inside the core'"'"'s folder'
   'dos/platform/sdl/sdl_window.cpp|win/platform/new_file.h|zeltrav4 from zeltravdos'
@@ -57,8 +60,9 @@ for c in "${cases[@]}"; do
     made=$work/tree/$top
     mkdir -p "$work/tree/$(dirname "$include")" && touch "$work/tree/$include"
   fi
-  # Every spelling at once, each on a line of its own that the check must name.
-  cp "$root/$file" "$work/tree/$file"
+  # Every spelling at once, each on a line of its own that the check must name;
+  # a file the tree does not have is a new one of its folder.
+  if [[ -e $root/$file ]]; then cp "$root/$file" "$work/tree/$file"; else : >"$work/tree/$file"; fi
   first=$(($(wc -l <"$work/tree/$file") + 1))
   for form in "${forms[@]}"; do
     # shellcheck disable=SC2059 # the forms are the formats
@@ -81,7 +85,7 @@ for c in "${cases[@]}"; do
       failures=$((failures + missed))
     fi
   fi
-  cp "$root/$file" "$work/tree/$file"
+  if [[ -e $root/$file ]]; then cp "$root/$file" "$work/tree/$file"; else rm "$work/tree/$file"; fi
   if [[ -n $made ]]; then rm -r "$made"; fi
 done
 if ((failures)); then exit 1; fi

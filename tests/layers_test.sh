@@ -6,10 +6,11 @@
 # reaches nothing above it; each device (platform/sdl, headless, web) only
 # the core and itself; the export library the core and itself; the scene
 # the core and itself, and no library of a machine; only the programs in
-# app/ put them together. zeltrav4: the scene's maths (the light clock, the
-# two clocks' model) is pure, the platform layer never reaches the scene or
-# the program. The two programs share no code: neither reaches the other's
-# folder or one outside both.
+# app/ put them together. zeltrav4: the maths in geometry/ (the light
+# clock, the two clocks' model) is pure, the platform layer never reaches
+# the scene or the program, and the scene waits only through the pacer.
+# The two programs share no code: neither reaches the other's folder or one
+# outside both.
 set -euo pipefail
 root=${1:?usage: layers_test.sh SOURCE_DIR}
 failures=0
@@ -83,14 +84,15 @@ done
 only dos/export "" "$core|export/[a-z0-9_]+\.h" "reaches past the export library"
 only dos/scene "" "$core|scene/[a-z0-9_]+\.h" "reaches past the services"
 forbid dos/scene 'SDL|png\.h|gif_lib\.h|emscripten|Q' "reaches a machine's library"
-forbid win/scene/light_clock.h 'Q|platform/' "is not pure"
-forbid win/scene/light_clock.cpp 'Q|platform/' "is not pure"
-forbid win/scene/two_clocks.h 'Q|platform/' "is not pure"
-forbid win/scene/two_clocks.cpp 'Q|platform/' "is not pure"
+forbid win/geometry 'Q|app/|platform/|scene/' "reaches Qt or another layer: it is pure maths"
 forbid win/platform 'scene/|app/' "reaches the scene or the program"
 forbid win/scene 'app/' "reaches the program"
+# The scene waits only through the pacer (platform/step_pacer.h): it spins no event loop of its own.
+report "win/scene spins an event loop of its own, past the pacer" \
+  "$(cd "$root" && find win/scene -type f \( -name '*.h' -o -name '*.cpp' \) | sort |
+    xargs -r grep -nE 'processEvents|QEventLoop' || true)"
 only dos "" "(app|export|platform|scene|tests)/[a-z0-9_/]+\.h" "reaches outside zeltravdos"
-only win "" "(app|platform|scene|tests)/[a-z0-9_/]+\.h|[a-z0-9_]+\.moc" "reaches outside zeltrav4"
+only win "" "(app|geometry|platform|scene|tests)/[a-z0-9_/]+\.h|[a-z0-9_]+\.moc" "reaches outside zeltrav4"
 forbid dos 'Q[A-Z]|QtCore|QtGui|QtWidgets' "reaches Qt, zeltrav4's toolkit"
 # Every project include names its layer from the program's folder.
 report "includes that do not name their layer" \

@@ -773,8 +773,8 @@ t&apos; = t/γ = %3</translation>
     </message>
     <message>
         <location filename="../scene/two_clocks_window.cpp" line="140"/>
-        <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
-        <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, brown: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
+        <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
+        <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, olive: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,11 @@
 namespace zeltrav4 {
 
 // The Windows 16-colour palette by its numbers: green is (0,128,0), cyan
-// (0,128,128), red (128,0,0), magenta (128,0,128), light grey (192,192,192),
-// dark grey (128,128,128); the light ones are the full colours.
+// (0,128,128), red (128,0,0), magenta (128,0,128), olive (128,128,0), light
+// grey (192,192,192), dark grey (128,128,128); the light ones are the full
+// colours.
 enum class Palette : int {
-    black, blue, green, cyan, red, magenta, brown, lightGrey,
+    black, blue, green, cyan, red, magenta, olive, lightGrey,
     darkGrey, lightBlue, lightGreen, lightCyan, lightRed, lightMagenta, yellow, white
 };
 inline constexpr int paletteSize = 16;

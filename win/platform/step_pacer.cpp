@@ -54,6 +54,12 @@ void StepPacer::pace(std::chrono::microseconds period) {
     sleepUntil(std::max(deadline_, nextRefresh_));
 }
 
+void StepPacer::hold(const std::function<bool()>& released) {
+    if (hooks_.present) hooks_.present();
+    while (!released()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    restart();
+}
+
 // Events are handled as they come; an interruption ends the sleep.
 void StepPacer::sleepUntil(Clock::time_point wake) {
     for (;;) {

@@ -37,6 +37,10 @@ public:
     void restart();
     // A period of zero or less only lets pending events run.
     void pace(std::chrono::microseconds period);
+    // Until `released` holds: what was drawn is shown, then the process
+    // sleeps in the event loop with no timer of its own, so that only events
+    // wake it. The steps after it are timed afresh, not caught up.
+    void hold(const std::function<bool()>& released);
 
 private:
     void sleepUntil(Clock::time_point wake);

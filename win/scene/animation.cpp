@@ -5,8 +5,6 @@
 // Gb = gammaBetaLength, ray i runs from the emission event (-Gb, 0, -G) to its
 // reflection event (ringX, ringY, ringT) and on to the return event (Gb, 0, G),
 // in rest-frame coordinates (x, y, t).
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QWidget>
 #include <array>
 #include <cmath>
@@ -73,7 +71,6 @@ void Form2::runTimeLoop() {
     time = -gammaLength;
     holdWhilePaused();  // a cycle begun while paused waits at its start
     while (!ended_ && !redrawPending && drawStep()) {
-        if (stepObserver) stepObserver();
         emit stepDrawn();
 
         pacer_.pace(stepPeriod);
@@ -96,13 +93,8 @@ void Form2::stepPaused() {
 // No timer runs while held: the process sleeps until an event comes.
 void Form2::holdWhilePaused() {
     if (!paused_ || ended_ || redrawPending) return;
-    surface->present();
-    while (paused_ && !stepAsked_ && !ended_ && !redrawPending) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    pacer_.hold([this] { return !paused_ || stepAsked_ || ended_ || redrawPending; });
     stepAsked_ = false;
-    // From here the steps are timed afresh, not caught up.
-    pacer_.restart();
 }
 
 bool Form2::drawStep() {

@@ -7,11 +7,10 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
-#include <functional>
 #include <vector>
 
 #include "platform/drawing_surface.h"
-#include "scene/light_clock.h"
+#include "geometry/light_clock.h"
 #include "platform/step_pacer.h"
 
 class QCheckBox;
@@ -101,8 +100,6 @@ public:
     bool tracing = false;
 
     std::chrono::microseconds stepPeriod = defaultStepPeriod;
-    // Called after every step is drawn, before its yield: a seam for tests.
-    std::function<void()> stepObserver;
     // Steps drawn by the current or last time loop; cycles begun.
     long stepsDrawn = 0;
     long cyclesStarted = 0;
@@ -148,7 +145,7 @@ public:
     TwoClocksLink* clocks = nullptr;    // "Twee lichtklokken", F3
 
 signals:
-    // After every step is drawn, after stepObserver; at the end of every
+    // After every step is drawn, before its wait; at the end of every
     // cycle, whole or cut short (redrawPending or ended() then tell).
     void stepDrawn();
     void cycleEnded();

@@ -14,7 +14,7 @@
 
 #include "platform/colours.h"
 #include "scene/form2.h"
-#include "scene/light_clock.h"
+#include "geometry/light_clock.h"
 #include "scene/picture_export.h"
 
 namespace zeltrav4 {
@@ -173,8 +173,8 @@ void TwoClocksWindow::refresh() {
                                 .arg(c.moving.ticks)
                                 .arg(number(c.moving.ownTime)));
         if (!shown_ || n.beta != shownNumbers_.beta)
-            legend->setText(tr("wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, bruin: zijn weg; "
-                               "tijd in L/c (L: de armlengte), γ = %1")
+            legend->setText(tr("wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, "
+                               "olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1")
                                 .arg(QLocale().toString(lorentzFactor(beta_), 'f', 3)));
     }
     if (!shown_ || p != shownPixels_) picture_->update();
@@ -202,7 +202,7 @@ void TwoClocksWindow::drawStill(Pixmap& p) {
     const int trackRight = trackLeft + pixel(track);
     p.line({trackLeft - plateHalf, groundY}, {trackRight + plateHalf, groundY}, ground);
     for (const int end : {trackLeft, trackRight}) p.line({end, groundY - 2}, {end, groundY + 2}, ground);
-    p.line({restX, mirrorY}, {restX, baseY}, paletteColour(Palette::brown));
+    p.line({restX, mirrorY}, {restX, baseY}, paletteColour(Palette::olive));
     p.clock(restX, paletteColour(Palette::white), paletteColour(Palette::darkGrey));
 }
 
@@ -212,7 +212,7 @@ void TwoClocksWindow::drawStill(Pixmap& p) {
 // still again, then the moving parts where they are now.
 void TwoClocksWindow::drawMoving(Pixmap& p, const Moving& m, bool erase) {
     const auto colour = [erase](Palette c) { return paletteColour(erase ? Palette::black : c); };
-    for (std::size_t k = 1; k < m.way.size(); ++k) p.line(m.way[k - 1], m.way[k], colour(Palette::brown));
+    for (std::size_t k = 1; k < m.way.size(); ++k) p.line(m.way[k - 1], m.way[k], colour(Palette::olive));
     p.clock(m.pixels.movingX, colour(Palette::lightCyan), colour(Palette::cyan));
     for (const QPoint at : {QPoint(restX, m.pixels.restPulse), QPoint(m.pixels.movingX, m.pixels.movingPulse)})
         p.fill(at.x() - pulseHalf, at.y() - pulseHalf, 2 * pulseHalf + 1, 2 * pulseHalf + 1, colour(Palette::yellow));

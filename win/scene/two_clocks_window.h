@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "scene/two_clocks.h"
+#include "geometry/two_clocks.h"
 
 class QAction;
 class QLabel;

@@ -45,9 +45,9 @@ private slots:
         form->HScroll1->setValue(speed);
         form->HScroll2->setValue(slowness);
         std::optional<double> first;
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (!first) first = form->time;
-        };
+        });
         form->Timer1_Timer();
         QCOMPARE(form->stepsDrawn, steps);
         QVERIFY(*first > -form->gammaLength);  // the emission instant itself is never drawn
@@ -130,13 +130,13 @@ private slots:
         form->HScroll1->setValue(12);
         QImage first;
         std::vector<double> u, v;
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn == 1) {
                 first = form->surface->image();
                 u = form->rayU;
                 v = form->rayV;
             }
-        };
+        });
         form->Timer1_Timer();
         Picture p(*form);
         p.image = first;
@@ -154,7 +154,7 @@ private slots:
 
     void restFrameDotsLieOnTheLightCones() {
         form->HScroll1->setValue(12);
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn % 250 != 0) return;
             const double t = form->time, T = form->gammaLength, B = form->gammaBetaLength;
             QImage image = form->surface->image();
@@ -170,7 +170,7 @@ private slots:
             QCOMPARE(image.pixel(form->surface->toPixel(form->centreU, form->centreV)), brightWhite);
             QCOMPARE(form->centreU, form->beta * t);
             QCOMPARE(form->centreV, t);
-        };
+        });
         form->Timer1_Timer();
         QCOMPARE(form->stepsDrawn, 1999L);
     }
@@ -178,7 +178,7 @@ private slots:
     void movingFrameDotsShareTheirFraction() {
         form->HScroll1->setValue(12);
         form->Option2->setChecked(true);
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn % 333 != 0) return;
             const double t = form->time, T = form->gammaLength, B = form->gammaBetaLength;
             for (std::size_t i = 0; i <= 36; ++i) {
@@ -189,7 +189,7 @@ private slots:
                 QVERIFY(std::abs(form->rayU[i] - (fromU + s * (toU - fromU))) < 1e-9);
                 QVERIFY(std::abs(form->rayV[i] - (fromV + s * (toV - fromV))) < 1e-9);
             }
-        };
+        });
         form->Timer1_Timer();
     }
 
@@ -211,9 +211,9 @@ private slots:
     }
 
     void changeInsideTheYieldStopsTheCycleWithAClear() {
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn == 100) QTimer::singleShot(0, form.get(), [&] { form->HScroll4->setValue(100); });
-        };
+        });
         form->Timer1_Timer();
         QCOMPARE(form->stepsDrawn, 100L);
         QVERIFY(form->redrawPending);
@@ -246,16 +246,24 @@ private slots:
             }
         } counter;
         form->HScroll2->setValue(-6);  // 175 steps
-        form->Timer1_Timer();          // the first cycle after a change paints everything anew
+        // The first cycle after a change paints everything anew. The clock
+        // starts at its last step, before the pacer's last deadline: the
+        // next cycle's deadlines go on from there, however long it took to
+        // get to the next cycle.
+        QElapsedTimer clock;
+        const auto startClock = connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
+            if (form->stepsDrawn == 175) clock.start();
+        });
+        form->Timer1_Timer();
+        disconnect(startClock);
+        QVERIFY(clock.isValid());
         form->stepPeriod = Form2::defaultStepPeriod;
         form->surface->installEventFilter(&counter);
-        QElapsedTimer clock;
-        clock.start();
         form->Timer1_Timer();
         const qint64 ms = clock.elapsed();
         form->surface->removeEventFilter(&counter);
         QCOMPARE(form->stepsDrawn, 175L);
-        QVERIFY2(ms >= 340, qPrintable(QString::number(ms)));  // held to 2 ms a step
+        QVERIFY2(ms >= 350, qPrintable(QString::number(ms)));  // held to 2 ms a step
         // The cycle's start changes the whole picture, which goes in bands.
         const int bands = (form->surface->height() + DrawingSurface::flushBandRows - 1) / DrawingSurface::flushBandRows;
         QVERIFY2(counter.paints >= 5 && counter.paints <= ms / 16 + 10 + bands, qPrintable(QString::number(counter.paints)));
@@ -264,14 +272,15 @@ private slots:
 
     void timerIsNeverReentered() {
         long cyclesDuringYield = -1;
-        form->stepObserver = [&] {
+        const auto tickInside = connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn != 10) return;
             const long before = form->cyclesStarted;
             form->Timer1_Timer();  // a tick that falls due inside the cycle
             QCoreApplication::processEvents();
             cyclesDuringYield = form->cyclesStarted - before;
-        };
+        });
         form->Timer1_Timer();
+        disconnect(tickInside);
         QCOMPARE(cyclesDuringYield, 0L);
         QCOMPARE(form->stepsDrawn, 2000L);
 
@@ -286,11 +295,11 @@ private slots:
         long last = 0;
         bool cutShort = false;
         QEventLoop loop;
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn == 1 && last != 0 && last != 175) cutShort = true;
             last = form->stepsDrawn;
             if (last == 175 && form->cyclesStarted - firstCycle + 1 >= cycles) loop.quit();
-        };
+        });
         form->Timer1.start();
         second.start();
         QTimer limit;

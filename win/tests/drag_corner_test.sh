@@ -51,11 +51,26 @@ done
 [ "$face" -gt 400 ] || fail "the panel with End and >? did not show ($face face pixels)"
 
 # openbox resizes by Alt and the right button from the quarter nearest the
-# corner, once the pointer has moved a little with the button down.
+# corner, once the pointer has moved a little with the button down; the
+# window follows the moves it sees after that one, down to its minimum size.
+# drag_until X Y WHAT CONDITION: moves the pointer to and fro by a pixel at
+# (X, Y) until CONDITION on the window's size (nw, nh) holds, 10 s at most.
+drag_until() {
+    local what=$3
+    for i in $(seq 200); do
+        xdo mousemove $(($1 - i % 2)) $(($2 - i % 2))
+        read -r _ _ nw nh <<<"$(inner)"
+        eval "$4" && return 0
+        sleep 0.05
+    done
+    xdo mouseup 3 keyup alt
+    fail "$what: the window stayed at ${nw}x${nh} for 10 s"
+}
 read -r x y w h <<<"$(inner)"
-xdo mousemove $((x + w - 5)) $((y + h - 5)) keydown alt sleep 0.2 mousedown 3 sleep 0.3 \
-    mousemove $((x + w - 20)) $((y + h - 20)) sleep 0.2 mousemove $((x + 300)) $((y + 200)) sleep 0.5 mouseup 3 keyup alt
-for _ in $(seq 100); do read -r x y nw nh <<<"$(inner)"; [ "$nw" -lt "$w" ] && break; sleep 0.05; done
+xdo mousemove $((x + w - 5)) $((y + h - 5)) keydown alt mousedown 3
+drag_until $((x + w - 20)) $((y + h - 20)) "Alt and the right button dragged at the corner" '[ "$nw" -lt "$w" ]'
+drag_until $((x + 300)) $((y + 200)) "the corner dragged towards 300x200" '[ "$nw" -le "$minw" ] && [ "$nh" -le "$minh" ]'
+xdo mouseup 3 keyup alt
 read -r x y w h <<<"$(inner)"
 [ "$w" -eq "$minw" ] && [ "$h" -eq "$minh" ] || fail "the drag left the window at ${w}x${h}, not ${minw}x${minh}"
 

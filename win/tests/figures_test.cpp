@@ -160,9 +160,9 @@ private slots:
         FormFig* figures = openFigures();
         QVERIFY(figures);
         QSet<QRgb> drawn;
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn % 250 == 1) drawn |= coloursOf(form->surface->image());
-        };
+        });
         for (int cycle = 0; cycle < 4; ++cycle) form->Timer1_Timer();
         const QList<LegendEntry> legend = Figures::describe(SceneSettings::of(*form)).legend;
         QCOMPARE(figures->swatches.size(), legend.size());

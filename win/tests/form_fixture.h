@@ -36,12 +36,12 @@ inline std::unique_ptr<Form2> openForm(bool maximised) {
 // Runs one cycle and keeps the surface as it was after each of `steps` steps.
 inline std::map<long, QImage> picturesAtSteps(Form2& form, std::initializer_list<long> steps) {
     std::map<long, QImage> kept;
-    form.stepObserver = [&] {
+    const auto keep = QObject::connect(&form, &Form2::stepDrawn, &form, [&] {
         for (const long step : steps)
             if (form.stepsDrawn == step) kept[step] = form.surface->image();
-    };
+    });
     form.Timer1_Timer();
-    form.stepObserver = nullptr;
+    QObject::disconnect(keep);
     return kept;
 }
 

@@ -174,10 +174,10 @@ private slots:
         QCOMPARE(form->surface->worldTop(), world.top);
         QCOMPARE(form->surface->worldBottom(), world.bottom);
         QVERIFY(form->Picture1->isHidden());  // until a cycle shows it
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             QVERIFY(form->Picture1->isVisible());
             form->redrawPending = true;
-        };
+        });
         form->Timer1_Timer();
     }
 

@@ -206,9 +206,9 @@ private slots:
         form->HScroll1->setValue(12);
         QTest::mouseClick(form->Option3, Qt::LeftButton);
         Picture first(*form);
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn == 1) first.image = form->surface->image();
-        };
+        });
         form->Timer1_Timer();
         QVERIFY(first.shareAlong(0, L, 0, form->gammaLength, brightCyan) >= 0.7);  // time dilation
     }
@@ -227,7 +227,7 @@ private slots:
         QFETCH(bool, click);
         QFETCH(QString, label);
         QFETCH(long, steps);
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn != 500) return;
             QTimer::singleShot(0, form.get(), [&] {
                 if (click)
@@ -235,7 +235,7 @@ private slots:
                 else
                     form->HScroll2->setValue(1);
             });
-        };
+        });
         const long startedBefore = form->cyclesStarted;
         form->Timer1_Timer();
         QVERIFY(!form->redrawPending);
@@ -343,7 +343,7 @@ int endChild(int argc, char** argv, const QString& how) {
     form.showMaximized();
     form.Command2->click();
     bool endedInCycle = false;
-    form.stepObserver = [&] {
+    QObject::connect(&form, &Form2::stepDrawn, &form, [&] {
         if (form.ended()) std::printf("step after end\n");
         if (form.stepsDrawn == 300 && !form.ended()) {
             QTimer::singleShot(0, &form, [&] {
@@ -358,7 +358,7 @@ int endChild(int argc, char** argv, const QString& how) {
                 }
             });
         }
-    };
+    });
     const int code = QApplication::exec();
     if (endedInCycle && form.ended()) std::printf("ended in a cycle\n");
     std::fflush(stdout);

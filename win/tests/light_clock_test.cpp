@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "scene/light_clock.h"
+#include "geometry/light_clock.h"
 
 using namespace zeltrav4;
 

@@ -6,6 +6,7 @@
 // cycle's start. What runs during the hold comes from a timer of the test's,
 // one tick a refresh.
 #include <QAction>
+#include <QFile>
 #include <QScrollBar>
 #include <QLabel>
 #include <QSignalSpy>
@@ -46,6 +47,15 @@ private:
     int count_ = 0;
     QTimer timer_;
 };
+
+// How often the calling thread has gone to sleep, as the kernel counts it.
+long voluntarySwitches() {
+    QFile status(QStringLiteral("/proc/thread-self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:")) return line.mid(24).trimmed().toLong();
+    return -1;
+}
 
 // A warm cycle, then the pictures of the next at `steps`: every cycle after
 // the first draws the same pictures.
@@ -105,7 +115,7 @@ private slots:
             return true;
         });
         QSignalSpy pausedChanges(form.get(), &Form2::pausedChanged);
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn != 500) return;
             pause()->trigger();
             QCOMPARE(pause()->text(), QStringLiteral("Hervatten"));
@@ -113,7 +123,7 @@ private slots:
             held = form->surface->image();
             heldTime = form->time;
             refreshes.start();
-        };
+        });
         form->Timer1_Timer();
         QCOMPARE(refreshes.count(), 100);
         QCOMPARE(changed, 0);
@@ -125,7 +135,27 @@ private slots:
         QCOMPARE(saved, shown);
         QVERIFY(figures && figures->isVisible());
         QCOMPARE(figures->gamma->text(), QStringLiteral("γ = 1/√(1 − (v/c)²) = 1.250"));
-        form->stepObserver = nullptr;
+    }
+
+    // Held, the process sleeps until an event comes: over 100 refreshes of
+    // the test's timer the main thread goes to sleep about once a refresh,
+    // where a poll every millisecond would be 16 times.
+    void heldProcessSleepsUntilAnEvent() {
+        long sleepsBefore = -1, sleeps = -1;
+        Refreshes refreshes(*form, 100, [&](int n) {
+            if (n == 0) sleepsBefore = voluntarySwitches();
+            if (n == 99) sleeps = voluntarySwitches() - sleepsBefore;
+            return true;
+        });
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
+            if (form->stepsDrawn != 500) return;
+            form->setPaused(true);
+            refreshes.start();
+        });
+        form->Timer1_Timer();
+        QCOMPARE(refreshes.count(), 100);
+        QVERIFY2(sleepsBefore >= 0 && sleeps >= 0 && sleeps <= 2 * 99 + 10,
+                 qPrintable(QStringLiteral("%1 sleeps in 99 refreshes").arg(sleeps)));
     }
 
     // N while paused: the picture of the next step of an unpaused cycle,
@@ -149,13 +179,13 @@ private slots:
             return false;
         });
         QImage stepPicture;
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn == 500) {
                 form->setPaused(true);
                 refreshes.start();
             }
             if (form->stepsDrawn == 501 && form->paused()) stepPicture = form->surface->image();
-        };
+        });
         form->Timer1_Timer();
         QVERIFY(!refreshes.exhausted);
         QCOMPARE(after, 501L);
@@ -184,14 +214,14 @@ private slots:
             }
             return form->stepsDrawn == 0;
         });
-        form->stepObserver = [&] {
+        const auto pauseAt300 = connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->cyclesStarted == cycles + 1 && form->stepsDrawn == 300) {
                 form->setPaused(true);
                 refreshes.start();
             }
-        };
+        });
         form->Timer1_Timer();  // cut short by the new setting
-        form->stepObserver = nullptr;
+        disconnect(pauseAt300);
         QVERIFY(form->paused());
         QVERIFY(form->redrawPending);
         form->Timer1_Timer();  // the new setting's cycle, held at its start

@@ -141,7 +141,7 @@ private slots:
         form->HScroll1->setValue(12);
         form->Check3->setChecked(true);
         if (spaceView) form->Option4->setChecked(true);
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn != 700) return;
             answer(file("now.png"));
             pictures().saveAction->trigger();
@@ -155,7 +155,7 @@ private slots:
             QVERIFY(saved != bare);
             const QRect x = captionRect(form->x_as);
             QVERIFY(saved.copy(x) != bare.copy(x));
-        };
+        });
         form->Timer1_Timer();
         QVERIFY(errors.isEmpty());
         QCOMPARE(entries(*dir), QStringList{"now.png"});
@@ -181,12 +181,14 @@ private slots:
         answer(file("cycle.gif"));
         pictures().recordAction->trigger();
         QVERIFY(pictures().progress() && pictures().progress()->isVisible());
-        int progressSeen = -1;  // the bar moves every 8 steps; the observer runs before the step is recorded
-        form->stepObserver = [&] {
+        // The bar moves with the pictures, every 8 steps: step 1002, recorded, leaves it at 1001.
+        int progressSeen = -1;
+        const auto seeProgress = connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn == 1002) progressSeen = pictures().progress()->value();
-        };
+        });
         QSignalSpy done(&pictures(), &PictureExport::recordingDone);
         form->Timer1_Timer();
+        disconnect(seeProgress);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(done.size(), 1);
         QCOMPARE(done[0][0].toBool(), true);
@@ -223,7 +225,7 @@ private slots:
 
         QImage shown(size, QImage::Format_RGB32);
         int next = 0, wrong = 0;
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (next == gif->ImageCount || form->stepsDrawn != pictureSteps[std::size_t(next)]) return;
             const SavedImage& picture = gif->SavedImages[next];
             GraphicsControlBlock control{};
@@ -252,7 +254,7 @@ private slots:
                                  shown.pixel(x, y), window.pixel(x, y));
                     }
             ++next;
-        };
+        });
         form->Timer1_Timer();
         QCOMPARE(wrong, 0);
         QCOMPARE(next, gif->ImageCount);
@@ -273,7 +275,7 @@ private slots:
         answer(file("cycle.gif"));
         pictures().recordAction->trigger();
         QSignalSpy done(&pictures(), &PictureExport::recordingDone);
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn != 500) return;
             if (cancel) {
                 QPushButton* button = pictures().progress()->findChild<QPushButton*>();
@@ -283,7 +285,7 @@ private slots:
             } else {
                 form->HScroll1->setValue(4);
             }
-        };
+        });
         form->Timer1_Timer();
         QCOMPARE(done.size(), 1);
         QCOMPARE(done[0][0].toBool(), false);

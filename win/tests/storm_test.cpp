@@ -7,6 +7,11 @@
 // change but the play speed, and only after one (or at its natural end);
 // a timer tick inside a cycle must start nothing.
 //
+// How often an event lands inside a cycle depends on the machine's speed,
+// so the storm goes on until each case has been met often enough (cycles
+// cut short, natural ends, play speed changes, nested ticks, boxes clicked
+// by a mnemonic), within a limit on events and on time.
+//
 // ZELTRAV_STORM_SEED chooses another storm; a failure names its seed and
 // the last events.
 #include <QCheckBox>
@@ -17,22 +22,26 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
 #include "tests/form_fixture.h"
 #include "scene/form_hlp.h"
-#include "scene/light_clock.h"
+#include "geometry/light_clock.h"
 
 using namespace zeltrav4;
 using namespace zeltrav4::test;
 
 namespace {
 
-constexpr int stormEvents = 10000;
 constexpr quint32 defaultSeed = 20261222;
-// Far beyond the 20 s it takes under the sanitizers, and the 4 minutes it
-// took there on 2 cores shared with 8 busy loops.
+// At least this many events, whatever the counts below reach first.
+constexpr long leastEvents = 10000;
+// Ten times what an unloaded machine needs to reach every target.
+constexpr long mostEvents = 100000;
+// Far beyond the 20 s ten thousand events take under the sanitizers, and
+// the 4 minutes they took there on 2 cores shared with 8 busy loops.
 constexpr int stormLimitMs = 540000;
 
 QString decimalText(double value) { return QLocale().toString(value, 'g', 15); }
@@ -81,7 +90,7 @@ class StormTest : public QObject {
     QRandomGenerator random;
     std::deque<QString> recent;  // the last events, for a failure message
     QString failure;
-    int eventsDone = 0;
+    long eventsDone = 0;
     int quietPasses = 0;  // passes of the event loop left without an event
     bool driving = false;
     long changes = 0;  // events after which the scene differed
@@ -89,6 +98,30 @@ class StormTest : public QObject {
     Scene cycleStart{};
     long changesAtCycleStart = 0;
     long earlyEnds = 0, naturalEnds = 0, speedChanges = 0, nestedTicks = 0, boxesLaterClicked = 0;
+
+    // What the storm is to reach: each count to at least its target.
+    struct Target {
+        const char* what;
+        const long& count;
+        long target;
+    };
+    const Target targets[6] = {{"events", eventsDone, leastEvents},
+                               {"cycles cut short by a change", earlyEnds, 1000},
+                               {"cycles run to their end", naturalEnds, 1},
+                               {"play speed changes", speedChanges, 100},
+                               {"timer ticks inside a cycle", nestedTicks, 100},
+                               {"boxes clicked by a mnemonic", boxesLaterClicked, 1}};
+
+    bool reached() const {
+        return std::all_of(std::begin(targets), std::end(targets), [](const Target& t) { return t.count >= t.target; });
+    }
+    // The counts still short of their targets, with both figures.
+    QString stillWaitingFor() const {
+        QStringList missing;
+        for (const Target& t : targets)
+            if (t.count < t.target) missing << QStringLiteral("%1 %2 of %3").arg(QLatin1String(t.what)).arg(t.count).arg(t.target);
+        return missing.join(QStringLiteral(", "));
+    }
 
     Scene scene() const {
         return {form->beta,   form->gamma,          form->yArgRad,     form->yMod,    form->yU,      form->yV,
@@ -284,7 +317,13 @@ class StormTest : public QObject {
     }
 
     void drive() {
-        if (driving || !failure.isEmpty() || eventsDone == stormEvents) return;
+        if (driving || !failure.isEmpty() || reached()) return;
+        if (eventsDone == mostEvents) {
+            fail(QStringLiteral("the storm gave up after %1 events, still waiting for %2")
+                     .arg(eventsDone)
+                     .arg(stillWaitingFor()));
+            return;
+        }
         if (quietPasses > 0) {
             --quietPasses;
             return;
@@ -312,7 +351,7 @@ private slots:
 
     void cleanupTestCase() { qInstallMessageHandler(qtHandler); }
 
-    void tenThousandEvents() {
+    void stormUntilEveryCaseIsMet() {
         random.seed(seed());
         form = std::make_unique<Form2>();
         form->stepPeriod = std::chrono::microseconds(0);
@@ -330,7 +369,7 @@ private slots:
             t->setInterval(1);
             connect(t, &QTimer::timeout, form.get(), [this] { tick(); });
         }
-        form->stepObserver = [this] { everyStep(); };
+        connect(form.get(), &Form2::stepDrawn, form.get(), [this] { everyStep(); });
         form->installEventFilter(&counter);
         // A mnemonic presses its box and lets go of it 100 ms later, outside the event.
         for (QCheckBox* box : {form->Check3, form->Check4}) {
@@ -348,12 +387,14 @@ private slots:
         QTimer done;
         done.setInterval(10);
         connect(&done, &QTimer::timeout, &loop, [&] {
-            if (eventsDone == stormEvents || !failure.isEmpty()) loop.quit();
+            if (reached() || !failure.isEmpty()) loop.quit();
         });
         QTimer limit;
         limit.setSingleShot(true);
         connect(&limit, &QTimer::timeout, &loop, [&] {
-            fail(QStringLiteral("the storm did not get through its events in %1 s").arg(stormLimitMs / 1000));
+            fail(QStringLiteral("the storm gave up after %1 s, still waiting for %2")
+                     .arg(stormLimitMs / 1000)
+                     .arg(stillWaitingFor()));
             loop.quit();
         });
         QElapsedTimer clock;
@@ -368,19 +409,12 @@ private slots:
         second.stop();
         third.stop();
         form->Timer1.stop();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QCOMPARE(eventsDone, stormEvents);
-
-        // The storm reached what it was meant to.
-        qInfo("%d events in %lld ms; %ld cycles: %ld cut short by a change, %ld at their end; %ld scene changes, "
+        qInfo("%ld events in %lld ms; %ld cycles: %ld cut short by a change, %ld at their end; %ld scene changes, "
               "%ld play speed changes, %ld ticks inside a cycle, %ld boxes clicked by a mnemonic",
               eventsDone, clock.elapsed(), form->cyclesStarted, earlyEnds, naturalEnds, changes, speedChanges,
               nestedTicks, boxesLaterClicked);
-        QVERIFY(earlyEnds > 1000);
-        QVERIFY(naturalEnds > 0);
-        QVERIFY(speedChanges > 100);
-        QVERIFY(nestedTicks > 100);
-        QVERIFY(boxesLaterClicked > 0);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(reached(), qPrintable(stillWaitingFor()));
         QVERIFY(!form->inCycle());
         if (FormHlp* help = openHelp()) help->close();
         form.reset();

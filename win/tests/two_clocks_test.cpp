@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-#include "scene/light_clock.h"
-#include "scene/two_clocks.h"
+#include "geometry/light_clock.h"
+#include "geometry/two_clocks.h"
 
 using namespace zeltrav4;
 

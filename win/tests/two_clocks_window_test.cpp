@@ -70,6 +70,19 @@ private slots:
         QCOMPARE(window.restText->text(), QStringLiteral("In rust\ntikken: 5\nt = 10.5"));
         QCOMPARE(window.movingText->text(), QStringLiteral("Bewegend, v/c = 0.6\ntikken: 4\nt' = t/γ = 8.4"));
         QVERIFY(window.legend->text().endsWith(QStringLiteral("γ = 1.250")));
+        // Every colour the legend names by its word is drawn.
+        const struct {
+            const char* word;
+            QRgb colour;
+        } named[] = {{"wit", 0xFFFFFFFF}, {"felcyaan", 0xFF00FFFF}, {"geel", 0xFFFFFF00}, {"olijfgroen", 0xFF808000}};
+        const QImage drawn = picture.convertToFormat(QImage::Format_RGB32);
+        for (const auto& [word, colour] : named) {
+            QVERIFY2(window.legend->text().contains(QLatin1String(word) + QLatin1Char(':')), word);
+            bool found = false;
+            for (int y = 0; y < drawn.height() && !found; ++y)
+                for (int x = 0; x < drawn.width() && !found; ++x) found = drawn.pixel(x, y) == colour;
+            QVERIFY2(found, qPrintable(QStringLiteral("no %1 (%2) in the picture").arg(word).arg(colour, 8, 16)));
+        }
 
         // What the screen shows is that picture, once painted.
         QVERIFY(QTest::qWaitFor([&] { return window.pictureWidget()->grab().toImage().convertToFormat(
@@ -203,19 +216,22 @@ private slots:
             if (ticks == 20) {
                 held = window->time();
                 form->pictures->stepAction->trigger();
-            } else if (ticks >= 25) {  // the step has been drawn by now, or the test says it was not
-                stepped = window->time();
-                refresh.stop();
-                form->setPaused(false);
+                return;
             }
+            // Until the main picture has drawn its step, or long past when it should have.
+            if (ticks < 20 || (form->stepsDrawn == 500 && ticks < 2000)) return;
+            stepped = window->time();
+            refresh.stop();
+            form->setPaused(false);
         });
-        form->stepObserver = [&] {
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
             if (form->stepsDrawn != 500 || pausedOnce) return;
             pausedOnce = true;
             form->setPaused(true);
             refresh.start();
-        };
+        });
         form->Timer1_Timer();
+        QVERIFY2(ticks < 2000, "no step drawn within 2000 refreshes of N");
         QCOMPARE(held, 0.5);
         QCOMPARE(stepped, 0.501);
         QCOMPARE(window->time(), double(form->stepsDrawn) / 1000);
@@ -233,6 +249,7 @@ private slots:
         QCOMPARE(window.restText->text(), QStringLiteral("At rest\nticks: 5\nt = 10.5"));
         QCOMPARE(window.movingText->text(), QStringLiteral("Moving, v/c = 0.6\nticks: 4\nt' = t/γ = 8.4"));
         QVERIFY(window.legend->text().startsWith(QStringLiteral("white: the clock at rest")));
+        QVERIFY(window.legend->text().contains(QStringLiteral("olive: its way")));
     }
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "scene/two_clocks.h"
+#include "geometry/two_clocks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "scene/light_clock.h"
+#include "geometry/light_clock.h"
 
 namespace zeltrav4 {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
-#include "scene/light_clock.h"
+#include "geometry/light_clock.h"
 
 #include <cmath>
 
