@@ -19,8 +19,8 @@
 #include <tuple>
 #include <vector>
 
-#include "scene/light_clock.h"
-#include "scene/two_clocks.h"
+#include "geometry/light_clock.h"
+#include "geometry/two_clocks.h"
 #include "scene/two_clocks_window.h"
 
 using namespace zeltrav4;
