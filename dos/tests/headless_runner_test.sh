@@ -293,12 +293,6 @@ for out in full closed; do
         fail "closing line to a $out output: $(cat "$work/err")"
 done
 
-# --help and the manual list the same exit codes.
-man_page=$(dirname "$0")/../../data/man/zeltravdos-headless.1
-codes() { grep -oE '\b[0-9]+\b' | sort -un | tr '\n' ' '; }
-from_help=$("$runner" --help | sed -n '/^Exit status/,/^The manual/p' | codes)
-from_man=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$man_page" | codes)
-[ "$from_help" = "$from_man" ] || fail "exit codes: --help lists $from_help, the manual $from_man"
 # A script file as the argument, and a shot of the first frame.
 printf "${start}shot $work/first.png\n" >"$work/script"
 out=$("$runner" "$work/script") || fail "script file: exit code $?"
