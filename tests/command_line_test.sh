@@ -64,6 +64,7 @@ settings=("$@")
 rejects 'unknown option "--colour"' --colour
 rejects 'unknown option "-x"' -x
 rejects 'unknown option "--a\x09b\"c\\d"' $'--a\tb"c\\d'
+rejects 'unknown option "--a\xc2\x9b2Jb"' $'--a\xc2\x9b2Jb'
 long=--$(printf 'x%.0s' {1..58})
 rejects "unknown option \"${long:0:40}\"..." "$long"
 rejects 'unknown option "--colour"' --colour=red

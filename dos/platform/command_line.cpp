@@ -68,18 +68,23 @@ std::string quotedArgument(std::string_view word) {
     // Never cut a UTF-8 sequence: back off over its continuation bytes.
     while (cut < word.size() && cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
     const std::string_view shown = word.substr(0, cut);
-    for (const char c : shown) {
+    // The C1 controls, U+0080 to U+009F, are two bytes in UTF-8, which a terminal obeys.
+    bool c1 = false;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const char c = shown[i];
         const auto byte = static_cast<unsigned char>(c);
+        const bool c1Lead = byte == 0xC2 && i + 1 < shown.size() && (static_cast<unsigned char>(shown[i + 1]) & 0xE0) == 0x80;
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
+        } else if (byte < 0x20 || byte == 0x7f || c1Lead || c1) {
             char escaped[5];
             std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
             out += escaped;
         } else {
             out += c;
         }
+        c1 = c1Lead;
     }
     out += '"';
     if (shown.size() < word.size()) out += "...";

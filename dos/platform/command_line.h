@@ -34,7 +34,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxO
                              const std::function<bool(std::string_view)>& takesValue = {});
 
 // A word from the command line as a message quotes it: in double quotes,
-// control bytes, quotes and backslashes escaped, long words cut short.
+// control characters (C1 too), quotes and backslashes escaped, long words
+// cut short.
 std::string quotedArgument(std::string_view word);
 
 // "zeltrav 1.0.0": the version line of every program of the project.

@@ -36,8 +36,9 @@ QString helpText() {
                "The manual: man zeltrav4\n");
 }
 
-// A word from the command line as a message quotes it: in double quotes,
-// control characters, quotes and backslashes escaped, long words cut short.
+// A word from the command line as a message quotes it as zeltravdos does:
+// in double quotes, control characters (C1 too, as their UTF-8 bytes),
+// quotes and backslashes escaped, long words cut short.
 QString quoted(const QString& word) {
     constexpr qsizetype limit = 40;  // characters shown
     QString out = QStringLiteral("\"");
@@ -47,6 +48,8 @@ QString quoted(const QString& word) {
             out += c;
         } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else if (c.unicode() >= 0x80 && c.unicode() <= 0x9f) {
+            out += QStringLiteral("\\xc2\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         } else {
             out += c;
         }
