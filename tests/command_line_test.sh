@@ -3,9 +3,11 @@
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
 # The options every program of the project shares: --help and -h print the
-# same usage on standard output, --version "zeltrav VERSION", both with exit
-# code 0 and with no display; an unknown option or a word too many gives two
-# lines (the word, quoted and escaped, then the hint) and exit code 2.
+# same usage on standard output, with the exit codes of the manual page,
+# --version "zeltrav VERSION", both with exit code 0 and with no display;
+# an unknown option, a word too many, a value missing or one for an option
+# that takes none gives two lines, worded alike by every program (the word,
+# quoted and escaped, then the hint), and exit code 2.
 # Usage: command_line_test.sh PROGRAM VERSION OPERANDS [VAR=VALUE...]
 # OPERANDS is how many words the program takes; the VAR=VALUE settings are
 # the environment for the error cases (a display, for a program that only
@@ -38,6 +40,10 @@ grep -qx "The manual: man $name" <<<"$help" || fail "--help: no line naming the 
 [ "$(wc -l <<<"$help")" -le 24 ] || fail "--help: longer than a terminal"
 run -h
 [ "$rc" = 0 ] && [ "$out" = "$help" ] && [ -z "$err" ] || fail "-h: exit code $rc, not the same as --help"
+codes() { grep -oE '\b[0-9]+\b' | sort -un | tr '\n' ' '; }
+from_help=$(sed -n '/^Exit status/,/^The manual/p' <<<"$help" | codes)
+from_man=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$(dirname "$0")/../data/man/$name.1" | codes)
+[ -n "$from_help" ] && [ "$from_help" = "$from_man" ] || fail "exit codes: --help lists \"$from_help\", the manual \"$from_man\""
 run --version
 [ "$rc" = 0 ] && [ "$out" = "zeltrav $version" ] && [ -z "$err" ] || fail "--version: exit code $rc, \"$out\" \"$err\""
 
@@ -58,8 +64,15 @@ settings=("$@")
 rejects 'unknown option "--colour"' --colour
 rejects 'unknown option "-x"' -x
 rejects 'unknown option "--a\x09b\"c\\d"' $'--a\tb"c\\d'
+rejects 'unknown option "--a\xc2\x9b2Jb"' $'--a\xc2\x9b2Jb'
 long=--$(printf 'x%.0s' {1..58})
 rejects "unknown option \"${long:0:40}\"..." "$long"
+rejects 'unknown option "--colour"' --colour=red
+rejects 'unknown option "-vc"' -vc 0.6
+rejects 'option "--vc" needs a value' --vc
+rejects 'option "--help" takes no value' --help=yes
+rejects 'option "-h" takes no value' -h=1
+rejects 'option "--version" takes no value' --version=1
 words=(one two)
 rejects "unexpected argument \"${words[$operands]}\"" "${words[@]:0:$((operands + 1))}"
 

@@ -6,7 +6,8 @@
 # compositor, its 1024x768 output a window of a private Xvfb (which gives it
 # a keyboard), its kiosk shell showing the program full size. The picture
 # must arrive and a key must end the program with exit code 0 and nothing
-# on standard error.
+# on standard error; started again, the compositor's end is a lost display:
+# exit code 1 and a line that says so.
 # Usage: wayland_test.sh sdl KEYECHO | wayland_test.sh qt ZELTRAV4
 set -uo pipefail
 mode=$1 program=$2
@@ -19,7 +20,8 @@ mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run
 weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman --no-config --idle-time=0 \
     --socket=wayland-zt --width=1024 --height=768 >"$work/weston.out" 2>&1 &
-pids+=($!)
+weston=$!
+pids+=($weston)
 # Ready once it listens and has named its output window in its log.
 output=
 for _ in $(seq 400); do
@@ -40,6 +42,14 @@ shown() {
     done
     fail "no picture within about 30 s"
 }
+# lost LINE: ends the compositor; the program must end with 1 and LINE last
+# on its standard error.
+lost() {
+    kill "$weston"
+    ended "$app" 10 "after the compositor's end"
+    [ "$rc" = 1 ] || fail "the compositor ended: exit code $rc"
+    [ "$(tail -n 1 "$work/app.err")" = "$1" ] || fail "the compositor ended: standard error \"$(cat "$work/app.err")\""
+}
 # cleanly: the program ended (`rc` set) with 0 and a silent stderr.
 cleanly() {
     [ "$rc" = 0 ] || fail "exit code $rc"
@@ -57,15 +67,21 @@ sdl)
             convert "$work/screen.png" -crop 1016x760+0+0 +repage png:"$work/canvas.png" &&
             [ "$(compare -metric AE "$work/canvas.png" "$work/filled.png" null: 2>&1)" = 0 ]
     }
-    env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=wayland-zt SDL_AUDIODRIVER=dummy \
-        "$program" "$work/expected.png" >"$work/keys.out" 2>"$work/app.err" &
-    app=$!
-    pids+=($app)
+    launch_sdl() {
+        env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=wayland-zt SDL_AUDIODRIVER=dummy \
+            "$program" "$work/expected.png" >"$work/keys.out" 2>"$work/app.err" &
+        app=$!
+        pids+=($app)
+    }
+    launch_sdl
     shown canvas_shown
     xdo key Escape
     press_until_ended "$app" Escape "after Esc"
     cleanly
     grep -qx 'key 1b' "$work/keys.out" || fail "Esc did not arrive as its key text"
+    launch_sdl
+    shown canvas_shown
+    lost "keyecho: lost the display: the connection to it ended"
     ;;
 qt)
     # The scene in black, the panel docked right, 1212 twips (81 px at 96 dpi) wide, full height.
@@ -74,14 +90,20 @@ qt)
             [ "$(pixel 943 5)" != "srgb(0,0,0)" ] && [ "$(pixel 943 760)" = "$(pixel 943 5)" ] &&
             [ "$(pixel 1015 400)" = "$(pixel 943 5)" ]
     }
-    env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-zt "$program" 2>"$work/app.err" &
-    app=$!
-    pids+=($app)
+    launch_qt() {
+        env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-zt "$program" 2>"$work/app.err" &
+        app=$!
+        pids+=($app)
+    }
+    launch_qt
     shown panel_shown
     # The End button's mnemonic; a key that comes before weston has given the
     # program the keyboard goes nowhere, so it is pressed until the program ends.
     press_until_ended "$app" alt+e "after Alt+E"
     cleanly
+    launch_qt
+    shown panel_shown
+    lost "The Wayland connection broke. Did the Wayland compositor die?"
     ;;
 *) fail "unknown mode $mode" ;;
 esac

@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct stat;
+
 namespace zeltravdos::files {
 
 // Why a file was not written: a refusal of the target as it is, or the
@@ -16,6 +18,7 @@ struct WriteFailure {
         linkToMissing,     // a symbolic link to nothing
         linkToFolder,      // a symbolic link to a folder
         linkToNonRegular,  // a symbolic link to a fifo, a device...
+        linkOnTheWay,      // a link of another user in a sticky folder open to all, on the way
     } kind = Kind::system;
     int error = 0;
 };
@@ -25,13 +28,17 @@ struct WriteFailure {
 // target's folder (O_TMPFILE) and linked into place by commit(); where the
 // file system cannot, it is a named file beside the target, created
 // exclusively, and renamed onto it.
-// An existing target must be a regular file the user may write; it keeps
-// its mode (and its owner, where the user may give it). A symbolic link is
-// followed only when the user owns it and it leads to a regular file; the
-// file it leads to is replaced and the link stays. Uncommitted, nothing is
-// left; a named file is removed also when a signal that
-// installWriteSignalCleanup() handles ends the process (for up to four
-// files being written at once).
+// The path is walked one name at a time from a folder's descriptor, so
+// that every symbolic link on it is judged, whatever the kernel's
+// protected_symlinks: a link standing for a folder is followed as the
+// kernel's rule has it (in a sticky folder that all may write, only the
+// user's own or the folder owner's), the target's own link, and each link
+// it leads to, only when it is the user's. An existing target must be a
+// regular file the user may write; it keeps its mode (and its owner, where
+// the user may give it); a followed link stays and the file it leads to is
+// replaced. Uncommitted, nothing is left; a named file is removed also when
+// a signal that installWriteSignalCleanup() handles ends the process (for
+// up to four files being written at once).
 class NewFile {
 public:
     NewFile() = default;
@@ -50,13 +57,14 @@ public:
 
 private:
     bool fail(WriteFailure::Kind kind, int error = 0);
+    bool walk(const std::string& target, struct stat& existing);
     bool openNamed();
     bool linkUnder(const std::string& name);
     void forget();
 
-    std::string target_;  // the file to replace: the link's target for a followed link
-    std::string folder_;  // target_'s folder, with its "/", or empty for the current one
-    std::string named_;   // the named new file, if any
+    int folder_ = -1;     // the target's folder, reached by the walk (O_PATH)
+    std::string name_;    // the target's name in it: the last link's aim for a followed link
+    std::string named_;   // the named new file in folder_, if any
     int slot_ = -1;       // its place in the signal handler's list
     bool existed_ = false;
     int fd_ = -1;

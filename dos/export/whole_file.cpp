@@ -18,6 +18,7 @@ std::string failureReason(const files::WriteFailure& failure) {
         case Kind::linkToMissing: return "a symbolic link to a missing file";
         case Kind::linkToFolder: return "a symbolic link to a folder";
         case Kind::linkToNonRegular: return "a symbolic link to something other than a regular file";
+        case Kind::linkOnTheWay: return "its path passes a symbolic link of another user in a folder open to all";
     }
     return std::strerror(failure.error);
 }

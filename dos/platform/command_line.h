@@ -24,16 +24,18 @@ struct CommandLine {
     bool has(std::string_view flag) const;
 };
 
-// Reads argv[1..argc-1] in order: the first of --help, --version or an
-// unknown option decides; otherwise at most maxOperands operands, any of
-// the program's own flags (taken without a value), and the options that
-// `takesValue` names.
+// Reads argv[1..argc-1] in order: the first of --help, --version or a
+// mistake decides (an unknown option, named without its "=VALUE", a value
+// missing, or one for an option that takes none); otherwise at most
+// maxOperands operands, any of the program's own flags, and the options
+// that `takesValue` names.
 CommandLine parseCommandLine(int argc, const char* const* argv, std::size_t maxOperands,
                              const std::vector<std::string_view>& ownFlags = {},
                              const std::function<bool(std::string_view)>& takesValue = {});
 
 // A word from the command line as a message quotes it: in double quotes,
-// control bytes, quotes and backslashes escaped, long words cut short.
+// control characters (C1 too), quotes and backslashes escaped, long words
+// cut short.
 std::string quotedArgument(std::string_view word);
 
 // "zeltrav 1.0.0": the version line of every program of the project.

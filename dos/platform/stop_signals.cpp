@@ -19,8 +19,8 @@ std::atomic<bool> stopRequested{false};
 // Read end [0] and write end [1] of the pipe a stop request writes a byte to.
 int wakePipe[2] = {-1, -1};
 
-extern "C" void onStopSignal(int signal) {
-    if (!deferred.load()) _exit(128 + signal);
+extern "C" void onStopSignal(int) {
+    if (!deferred.load()) _exit(0);  // asked to end before there is anything to end cleanly
     stopRequested.store(true);
     if (wakePipe[1] >= 0) {
         static constexpr char byte = 1;

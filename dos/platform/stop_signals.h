@@ -4,8 +4,9 @@
 
 namespace zeltravdos::stopSignals {
 
-// From now on SIGTERM and SIGINT end the process at once with exit code
-// 128 + N, whatever it is doing (a signal already ignored stays ignored).
+// From now on SIGTERM and SIGINT, a requested end, end the process at once
+// with exit code 0, whatever it is doing (a signal already ignored stays
+// ignored).
 void install();
 
 // From now on they only ask for a clean end: requested() turns true, and the

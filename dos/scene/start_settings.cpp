@@ -250,11 +250,25 @@ StartSettings StartSettingsBuilder::build() const {
 }
 
 std::string startSettingsHelp() {
+    constexpr std::size_t width = 79, indent = 17;
     std::string help;
     for (const SettingInfo& s : startSettingInfo()) {
-        std::string option = "  --" + std::string(s.name) + " " + std::string(s.argument);
-        option.resize(std::max<std::size_t>(option.size() + 1, 17), ' ');
-        help += option + std::string(s.what) + ": " + s.allowed + "\n";
+        std::string line = "  --" + std::string(s.name) + " " + std::string(s.argument);
+        line.resize(std::max(line.size() + 1, indent), ' ');
+        line += std::string(s.what) + ":";
+        // Every value of an uneven grid, which no range and step would tell.
+        const std::string& values = s.values.empty() ? s.allowed : s.values;
+        for (std::size_t at = 0; at < values.size();) {
+            const std::size_t end = std::min(values.find(' ', at), values.size());
+            const std::string word = values.substr(at, end - at);
+            if (line.size() + 1 + word.size() > width) {
+                help += line + "\n";
+                line.assign(indent - 1, ' ');
+            }
+            line += " " + word;
+            at = end + 1;
+        }
+        help += line + "\n";
     }
     return help;
 }

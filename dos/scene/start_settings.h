@@ -59,7 +59,8 @@ private:
     bool skip_ = false;
 };
 
-// The lines of --help for the settings, each "  --NAME ARG  what: allowed".
+// The lines of --help for the settings, each "  --NAME ARG  what: allowed",
+// with every value of an uneven grid, wrapped at 79 columns.
 std::string startSettingsHelp();
 
 // Reads the command line's values into settings: empty, or the refusal as

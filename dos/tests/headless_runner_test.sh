@@ -171,8 +171,8 @@ for mode in unnamed named; do
 done
 
 # File names: in quotes with blanks, quotes and backslashes; UTF-8 shown as
-# it is in messages, other bytes escaped; a NUL or another control
-# character an error, nothing written.
+# it is in messages; a NUL or another control character (C1 too), or bytes
+# that are not UTF-8, an error shown escaped, nothing written.
 mkdir "$work/names" "$work/names/Mijn afbeeldingen"
 expect "a quoted name with a blank" "${start}shot \"$work/names/Mijn afbeeldingen/x.png\"\nrecord \"$work/names/Mijn afbeeldingen/x.gif\" 10 2\n" \
     0 "polls 12 beeps 0" ""
@@ -195,7 +195,11 @@ record's blanks unquoted|record $work/names/Mijn afbeeldingen/y.gif 10|bad numbe
 record's many blanks|record $work/names/Mijn eigen afbeeldingen/y.gif 10|record needs a file name, a number of frames and perhaps frames per picture; a name with blanks goes in double quotes
 a folder with a blank|shot "$work/names/no such/x.png"|cannot write $work/names/no such/x.png: No such file or directory
 UTF-8 as it is|shot $work/names/géén/x.png|cannot write $work/names/géén/x.png: No such file or directory
-other bytes escaped|shot $work/names/g\\xe9\\xe9n/x.png|cannot write $work/names/g\\xe9\\xe9n/x.png: No such file or directory
+bytes not UTF-8|shot $work/names/g\\xe9\\xe9n/x.png|bytes that are not UTF-8 in "$work/names/g\\xe9\\xe9n/x.png"
+bytes not UTF-8 alone|shot $work/names/\\xff\\xfe.png|bytes that are not UTF-8 in "$work/names/\\xff\\xfe.png"
+a C1 control|shot $work/names/\\xc2\\x85c1.png|a control character in "$work/names/\\xc2\\x85c1.png"
+a C1 control in quotes|shot "$work/names/\\xc2\\x9bc1.png"|a control character in "\\"$work/names/\\xc2\\x9bc1.png\\""
+a bad count, no blank meant|record $work/names/r.gif 1e3|bad number of frames "1e3" (1 to 10^18)
 frames past the limit|record $work/names/a.gif 9223372036854775807|bad number of frames "9223372036854775807" (1 to 10^18)
 frames one past the limit|record $work/names/a.gif 1000000000000000001|bad number of frames "1000000000000000001" (1 to 10^18)
 frames per picture past it|record $work/names/a.gif 10 1000000000000000001|bad number of frames per picture "1000000000000000001" (1 to 10^18)
@@ -273,12 +277,22 @@ else
     echo "protection cases need root to make a second user's files: not run"
 fi
 
-# --help and the manual list the same exit codes.
-man_page=$(dirname "$0")/../../data/man/zeltravdos-headless.1
-codes() { grep -oE '\b[0-9]+\b' | sort -un | tr '\n' ' '; }
-from_help=$("$runner" --help | sed -n '/^Exit status/,/^The manual/p' | codes)
-from_man=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$man_page" | codes)
-[ "$from_help" = "$from_man" ] || fail "exit codes: --help lists $from_help, the manual $from_man"
+# A closing line that cannot be written is an error with its reason, as
+# when standard output is a full disk or closed.
+for out in full closed; do
+    if [ $out = full ]; then
+        printf 'polls 1\n' | "$runner" - >/dev/full 2>"$work/err"
+    else
+        printf 'polls 1\n' | "$runner" - >&- 2>"$work/err"
+    fi
+    rc=$?
+    reason="No space left on device"
+    [ $out = closed ] && reason="Bad file descriptor"
+    [ "$rc" = 2 ] || fail "closing line to a $out output: exit code $rc"
+    [ "$(cat "$work/err")" = "zeltravdos-headless: cannot write the closing line: $reason" ] ||
+        fail "closing line to a $out output: $(cat "$work/err")"
+done
+
 # A script file as the argument, and a shot of the first frame.
 printf "${start}shot $work/first.png\n" >"$work/script"
 out=$("$runner" "$work/script") || fail "script file: exit code $?"

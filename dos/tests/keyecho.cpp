@@ -4,7 +4,8 @@
 // Test tool: opens the real window and writes, one line each, every ended
 // key wait ("down"), every key text received ("key" and its bytes in hex)
 // and every whole picture shown ("shown WIDTHxHEIGHT"). Esc ends it with
-// exit code 0, as do closing the window, SIGTERM and SIGINT. It first shows
+// exit code 0, as do closing the window, SIGTERM and SIGINT; a lost display
+// ends it with 1. It first shows
 // a test picture of every colour and glyph, then writes "ready"; with a
 // file name it also writes that picture as a PNG, to compare with a capture
 // of the window. --whole-pixels is the window program's option.
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
         return end.exitCode;
     } catch (const NoDisplay& e) {
         std::cerr << "keyecho: cannot open the display: " << e.what() << "\n";
+        return 1;
+    } catch (const DisplayLost& e) {
+        std::cerr << "keyecho: lost the display: " << e.what() << "\n";
         return 1;
     }
 }

@@ -113,6 +113,17 @@ TEST(Script, BadLinesNameTheLineAndQuoteTheWord) {
         {std::string("polls 1\nshot a\0b.png\n", 22), 2, "a control character in \"a\\x00b.png\""},
         {std::string("shot \"a\0b.png\"\n", 16), 1, "a control character in \"\\\"a\\x00b.png\\\"\""},
         {"\n\nshot \"a\x01" "b.png\n", 3, "a control character in \"\\\"a\\x01b.png\""},
+        // C1 controls and bytes that are not UTF-8, bare or quoted, shown escaped.
+        {"shot \xc2\x85" "c1.png\n", 1, "a control character in \"\\xc2\\x85c1.png\""},
+        {"shot \"a \xc2\x9f" "b.png\"\n", 1, "a control character in \"\\\"a \\xc2\\x9fb.png\\\"\""},
+        {"shot \xff\xfe.png\n", 1, "bytes that are not UTF-8 in \"\\xff\\xfe.png\""},
+        {"shot \"\xc0\xaf \xed\xa0\x80\"\n", 1, "bytes that are not UTF-8 in \"\\\"\\xc0\\xaf \\xed\\xa0\\x80\\\"\""},
+        {"shot a.png\xe2\x82\n", 1, "bytes that are not UTF-8 in \"a.png\\xe2\\x82\""},
+        // The hint on quotes only where a name may have been read apart at a blank.
+        {"record r.gif 1e3\n", 1, "bad number of frames \"1e3\" (1 to 10^18)"},
+        {"record r.gif 1e3 2\n", 1, "bad number of frames \"1e3\" (1 to 10^18)"},
+        {"record Mijn films/r.gif 100\n", 1,
+         "bad number of frames \"films/r.gif\" (1 to 10^18); a name with blanks goes in double quotes"},
         {"shot \"\"\n", 1, "shot needs a file name"},
         {"record \"\" 10\n", 1, "record needs a file name"},
         {"shot \"a b.png\n", 1, "no closing quote in \"\\\"a b.png\""},

@@ -6,6 +6,7 @@
 // the allowed values.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -146,6 +147,46 @@ TEST(StartSettings, RefusalsNameTheAllowedValues) {
         settings.keys.emplace_back("untouched");
         EXPECT_EQ(readStartSettings({{"vc", "0.6"}, {r.name, r.value}}, settings), r.message);
         EXPECT_EQ(settings.keys.size(), 1U) << "a refused line sets nothing";
+    }
+}
+
+// The values a number setting's lines of --help give: "A to B in steps of
+// S" or the list of all, wrapped over lines of their own.
+std::vector<double> helpValues(const std::string& name) {
+    std::istringstream help(startSettingsHelp());
+    std::string text;
+    bool inIt = false;
+    for (std::string line; std::getline(help, line);) {
+        if (line.starts_with("  --")) inIt = line.starts_with("  --" + name + " ");
+        if (inIt) text += line + " ";
+    }
+    text = text.substr(text.find(": ") + 2);
+    std::vector<double> values;
+    double low = 0, high = 0, step = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%lf to %lf in steps of %lf%c", &low, &high, &step, &end) == 4) {
+        for (int i = 0; low + i * step <= high + 1e-9; ++i) values.push_back(low + i * step);
+        return values;
+    }
+    std::istringstream list(text);
+    for (std::string word; list >> word;) values.push_back(std::stod(word));
+    return values;
+}
+
+TEST(StartSettings, HelpListsTheValuesEachSettingTakes) {
+    for (const char* name : {"vc", "slowlite", "yarg", "ymod"}) {
+        SCOPED_TRACE(name);
+        const std::vector<double> values = helpValues(name);
+        ASSERT_GE(values.size(), 2U);
+        const auto takes = [&](double v) { return !StartSettingsBuilder().set(name, std::to_string(v)); };
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_TRUE(takes(values[i])) << values[i];
+            if (i > 0) {
+                EXPECT_FALSE(takes((values[i - 1] + values[i]) / 2)) << "between " << values[i - 1] << " and " << values[i];
+            }
+        }
+        EXPECT_FALSE(takes(2 * values[0] - values[1]));
+        EXPECT_FALSE(takes(2 * values.back() - values[values.size() - 2]));
     }
 }
 

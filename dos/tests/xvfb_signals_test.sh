@@ -3,9 +3,10 @@
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
 # zeltravdos and the end of its window: under a window manager that never
-# maps windows it gives up with one line and exit code 1; SIGTERM and SIGINT
-# end it promptly in every state, with 128 + N before its window is shown
-# and 0 (a clean end) after; closing the window always ends with 0.
+# maps windows it gives up with one line and exit code 1; SIGTERM and SIGINT,
+# a requested end, end it promptly with 0 in every state, before its window
+# is shown too, as closing the window always does; another signal ends it
+# with 128 + N; a lost display (xkill, the X server gone) with one line and 1.
 # Usage: xvfb_signals_test.sh ZELTRAVDOS KEYECHO NOMAP-WM
 set -uo pipefail
 program=$1
@@ -53,21 +54,25 @@ for signal in TERM INT; do  # while SDL waits for the map
     find_window '^zeltravdos$' >/dev/null || fail "no window created"
     kill -"$signal" "$app"
     ended "$app" 10 "SIG$signal while the window waits for its map"
-    [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal while the window waits for its map: exit code $rc"
+    [ "$rc" = 0 ] || fail "SIG$signal while the window waits for its map: exit code $rc"
 done
 kill "$wm"
 ended "$wm" 5 "the window manager that maps nothing, after SIGTERM"
 
-# 2. With a window manager: on the first page, in the animation, and in a key wait.
+# 2. With a window manager: on the first page, the requested ends and
+# others (128 + N); in the animation and in a key wait, the requested ends.
 start_wm taskset -c "$cpu"
-for signal in TERM INT; do
+for signal in TERM INT HUP USR1; do
+    expected=0
+    [ "$signal" = TERM ] || [ "$signal" = INT ] || expected=$((128 + $(kill -l "$signal")))
     launch "page-$signal" "$program"
     wid=$(find_window '^zeltravdos$' --onlyvisible) || fail "no window shown"
     pictured "SIG$signal on the first page"
     kill -"$signal" "$app"
     ended "$app" 10 "SIG$signal on the first page"
-    [ "$rc" = 0 ] || fail "SIG$signal on the first page: exit code $rc"
-
+    [ "$rc" = "$expected" ] || fail "SIG$signal on the first page: exit code $rc, expected $expected"
+done
+for signal in TERM INT; do
     # Past the start pages by the program's own typed-ahead keys: its first
     # picture is the animation's.
     launch "animation-$signal" "$program" --direct 1
@@ -99,5 +104,18 @@ for round in 1 2 3 4 5; do
     press_until_ended "$app" alt+F4 "Alt+F4, round $round"
     [ "$rc" = 0 ] || fail "Alt+F4, round $round: exit code $rc"
     grep -q '^closed$' "$work/close-$round.out" || fail "Alt+F4, round $round: keyecho did not see the window close"
+done
+
+# 4. The display lost, by xkill and, last, by the end of the X server: one
+# line and exit code 1, both alike.
+for loss in xkill server; do
+    launch "lost-$loss" "$program"
+    wid=$(find_window '^zeltravdos$' --onlyvisible) || fail "no window shown"
+    pictured "before the display is lost by $loss"
+    if [ "$loss" = xkill ]; then xkill -id "$wid" >/dev/null; else kill "$xvfb"; fi
+    ended "$app" 10 "the display lost by $loss"
+    [ "$rc" = 1 ] || fail "the display lost by $loss: exit code $rc"
+    [ "$(cat "$work/lost-$loss.err")" = "zeltravdos: lost the display: the X connection ended" ] ||
+        fail "the display lost by $loss: unexpected message"
 done
 echo PASS

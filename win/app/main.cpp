@@ -20,27 +20,25 @@ namespace {
 QString helpText() {
     return QStringLiteral(
                "Usage: zeltrav4 [OPTION...] [Qt's options]\n"
-               "A light clock moving at v/c for special relativity: its rays as light\n"
-               "fronts in space or light cones in space-time, in a desktop window.\n"
-               "\n"
-               "The panel: scroll bars for v/c, SloDwn (the play speed), arg y and mod y\n"
-               "(the y axis); Standpunt; View 3D/2D; Lorentz; Tracing; >? the help; End.\n"
-               "A right click on the picture saves it as a PNG (Ctrl+S) or records the\n"
-               "next cycle as an animated GIF (Ctrl+Shift+S), both with the axis labels;\n"
-               "F2 the figures and the colour legend, F3 two light clocks side by side;\n"
-               "P pauses and resumes, N steps once while paused.\n"
-               "\n") +
+               "A light clock moving at v/c for special relativity, in a desktop window: its\n"
+               "panel sets v/c, SloDwn (the play speed), arg y and mod y (the y axis), the\n"
+               "frame, the view, Lorentz and Tracing. A right click on the picture saves it\n"
+               "(Ctrl+S) or records a cycle (Ctrl+Shift+S); F2 the figures, F3 two clocks.\n") +
            zeltrav4::StartSettings::tr("Start settings, each set on its control before the first cycle:\n") +
            zeltrav4::StartSettings::help() +
            QStringLiteral(
                "  -h, --help     show this help and exit\n"
                "      --version  show the version and exit\n"
                "Qt's own options work too, such as -platform NAME or -style NAME.\n"
+               "Exit status: 0 at End, a closed window, SIGTERM or SIGINT; 1 when the display\n"
+               "cannot be opened or is lost; 2 for a bad command line; 128 + N for another\n"
+               "signal N.\n"
                "The manual: man zeltrav4\n");
 }
 
-// A word from the command line as a message quotes it: in double quotes,
-// control characters, quotes and backslashes escaped, long words cut short.
+// A word from the command line as a message quotes it as zeltravdos does:
+// in double quotes, control characters (C1 too, as their UTF-8 bytes),
+// quotes and backslashes escaped, long words cut short.
 QString quoted(const QString& word) {
     constexpr qsizetype limit = 40;  // characters shown
     QString out = QStringLiteral("\"");
@@ -50,6 +48,8 @@ QString quoted(const QString& word) {
             out += c;
         } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else if (c.unicode() >= 0x80 && c.unicode() <= 0x9f) {
+            out += QStringLiteral("\\xc2\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         } else {
             out += c;
         }
@@ -71,6 +71,33 @@ void prepare(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
+// The mistakes in the program's own options, worded as zeltravdos words
+// them, which Qt's parser words otherwise or lets pass: a value missing, a
+// value for an option that takes none, and one dash too few or too many
+// (a single dash is Qt's spelling, the program's options have two, but -h).
+// Up to the first --help or --version, which then decides; another option
+// may be one of Qt's, known only once Qt has taken them.
+QString ownOptionMistake(const QStringList& arguments) {
+    QStringList withValue;
+    for (const QCommandLineOption& o : zeltrav4::StartSettings::options()) withValue << o.names();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QStringLiteral("--")) break;
+        if (!arg.startsWith(u'-') || arg == QStringLiteral("-")) continue;
+        const bool twoDashes = arg.startsWith(QStringLiteral("--"));
+        const QString spelled = arg.section(u'=', 0, 0);
+        const QString name = spelled.mid(twoDashes ? 2 : 1);
+        const bool flag = name == u'h' || name == QStringLiteral("help") || name == QStringLiteral("version");
+        if (!flag && !withValue.contains(name)) continue;
+        if (twoDashes == (name == u'h')) return QStringLiteral("unknown option ") + quoted(spelled);
+        if (flag) return spelled.size() < arg.size() ? QStringLiteral("option %1 takes no value").arg(quoted(spelled)) : QString();
+        if (spelled.size() < arg.size()) continue;
+        if (i + 1 == arguments.size()) return QStringLiteral("option %1 needs a value").arg(quoted(spelled));
+        ++i;
+    }
+    return {};
+}
+
 int badCommandLine(const QString& what) {
     std::fprintf(stderr, "zeltrav4: %s\nTry \"zeltrav4 --help\" for more information.\n", what.toUtf8().constData());
     return 2;
@@ -89,6 +116,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const Options options;
     zeltrav4::StartSettings settings;
+    if (const QString mistake = ownOptionMistake(arguments); !mistake.isEmpty()) return badCommandLine(mistake);
     {
         QCommandLineParser early;
         prepare(early);
@@ -148,6 +176,7 @@ int main(int argc, char** argv) {
     const zeltrav4::StopSignals stopSignals([&form] { form.close(); });
     zeltrav4::WindowLossFilter windowLoss;
     app.installNativeEventFilter(&windowLoss);
+    zeltrav4::endAtOnceWhenTheDisplayIsLost();
     form.showMaximized();
     const int code = QApplication::exec();
     // Qt 6.4's Wayland client can deadlock as it stops its event thread while

@@ -71,19 +71,22 @@ std::optional<int> barValue(const BarSetting& s, const QString& text) {
     return std::nullopt;
 }
 
-QString allowed(const BarSetting& s, bool everyValue) {
+// A grid of powers: every value, which no range and step would tell.
+QString everyValue(const BarSetting& s) {
+    QStringList all;
+    for (int v = s.minimum; v <= s.maximum; ++v) all << valueText(s, v);
+    return all.join(QStringLiteral(", "));
+}
+
+// The allowed values as a refusal gives them; `inShort` as --help lists them.
+QString allowed(const BarSetting& s, bool inShort) {
     const QString range = StartSettings::tr("%1 to %2").arg(valueText(s, s.minimum), valueText(s, s.maximum));
     if (s.unit != 0) {
         return StartSettings::tr("%1 in steps of %2")
             .arg(range, QString::number(s.unit / std::pow(10.0, s.decimals), 'f', s.decimals));
     }
-    QString text = StartSettings::tr("%1, a factor 1.5 apart").arg(range);
-    if (everyValue) {
-        QStringList all;
-        for (int v = s.minimum; v <= s.maximum; ++v) all << valueText(s, v);
-        text += QStringLiteral(": ") + all.join(QStringLiteral(", "));
-    }
-    return text;
+    if (inShort) return everyValue(s);
+    return StartSettings::tr("%1, a factor 1.5 apart").arg(range) + QStringLiteral(": ") + everyValue(s);
 }
 
 QString either(const ButtonSetting& s) {
@@ -100,12 +103,22 @@ QList<QCommandLineOption> StartSettings::options() {
 }
 
 QString StartSettings::help() {
+    constexpr qsizetype width = 79, indent = 17;
     QString text;
     const auto line = [&](const char* name, const char* argument, const char* what, const QString& values) {
         const QString option = QStringLiteral("  --%1 %2").arg(QLatin1String(name), QLatin1String(argument));
-        text += option.leftJustified(std::max<qsizetype>(option.size() + 1, 17)) + tr("%1: %2").arg(tr(what), values) + u'\n';
+        QString wrapped = option.leftJustified(std::max<qsizetype>(option.size() + 1, indent));
+        for (const QString& word : tr("%1: %2").arg(tr(what), values).split(u' ')) {
+            if (wrapped.size() + 1 + word.size() > width) {
+                text += wrapped + u'\n';
+                wrapped = QString(indent, u' ');
+            }
+            if (!wrapped.endsWith(u' ')) wrapped += u' ';
+            wrapped += word;
+        }
+        text += wrapped + u'\n';
     };
-    for (const BarSetting& s : bars) line(s.name, s.argument, s.what, allowed(s, false));
+    for (const BarSetting& s : bars) line(s.name, s.argument, s.what, allowed(s, true));
     for (const ButtonSetting& s : buttons) line(s.name, s.argument, s.what, either(s));
     return text;
 }
@@ -120,7 +133,7 @@ std::optional<StartSettings::Refusal> StartSettings::read(const std::function<QS
         values << std::nullopt;
         if (given.isEmpty()) continue;
         values.back() = barValue(s, given.back());  // the last one counts
-        if (!values.back()) return refused(s.name, given.back(), s.what, allowed(s, true));
+        if (!values.back()) return refused(s.name, given.back(), s.what, allowed(s, false));
     }
     for (const ButtonSetting& s : buttons) {
         const QStringList given = valuesOf(QLatin1String(s.name));

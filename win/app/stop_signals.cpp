@@ -21,7 +21,7 @@ std::atomic<int> stopPipe{-1};
 
 extern "C" void onStopSignal(int signal) {
     const int fd = stopPipe.load();
-    if (fd < 0) _exit(128 + signal);
+    if (fd < 0) _exit(0);  // asked to end before there is a window to close
     const int saved = errno;
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] const auto written = write(fd, &byte, 1);  // a full pipe already holds a stop

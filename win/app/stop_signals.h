@@ -9,8 +9,9 @@ class QSocketNotifier;
 
 namespace zeltrav4 {
 
-// From now on SIGTERM and SIGINT end the process at once with exit code
-// 128 + N (a signal already ignored stays ignored), until a StopSignals exists.
+// From now on SIGTERM and SIGINT, a requested end, end the process at once
+// with exit code 0 (a signal already ignored stays ignored), until a
+// StopSignals exists.
 void installStopSignals();
 
 // While it exists, SIGTERM and SIGINT call `stop` from the event loop instead.

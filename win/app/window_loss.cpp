@@ -2,14 +2,28 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "app/window_loss.h"
 
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 namespace zeltrav4 {
+namespace {
+
+extern "C" void endIfTheDisplayIsLost() {
+    if (QCoreApplication::instance() == nullptr) return;  // main returned, the application gone
+    static constexpr char message[] = "zeltrav4: lost the display\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(1);
+}
+
+}  // namespace
+
+void endAtOnceWhenTheDisplayIsLost() { std::atexit(endIfTheDisplayIsLost); }
 
 bool WindowLossFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;

@@ -720,6 +720,81 @@
 <context>
     <name>zeltrav4::WholeFile</name>
     <message>
+        <location filename="../platform/whole_file.cpp" line="19"/>
+        <source>toegang geweigerd</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="20"/>
+        <source>actie is niet toegestaan</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="21"/>
+        <source>bestand of map bestaat niet</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="22"/>
+        <source>geen ruimte meer over op apparaat</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="23"/>
+        <source>bestandssysteem is alleen-lezen</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="24"/>
+        <source>bestand bestaat al</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="25"/>
+        <source>is een map</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="26"/>
+        <source>is geen map</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="27"/>
+        <source>te veel niveaus van symbolische koppelingen</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="28"/>
+        <source>bestand is te groot</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="29"/>
+        <source>schijfquotum is overschreden</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="30"/>
+        <source>bestandsnaam is te lang</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="31"/>
+        <source>invoer-/uitvoerfout</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="32"/>
+        <source>te veel open bestanden</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="33"/>
+        <source>tekstbestand is in gebruik</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
         <location filename="../platform/whole_file.cpp" line="18"/>
         <source>het is geen gewoon bestand</source>
         <translation>it is not a regular file</translation>
@@ -743,6 +818,11 @@
         <location filename="../platform/whole_file.cpp" line="22"/>
         <source>het is een symbolische koppeling naar iets anders dan een gewoon bestand</source>
         <translation>it is a symbolic link to something other than a regular file</translation>
+    </message>
+    <message>
+        <location filename="../platform/whole_file.cpp" line="48"/>
+        <source>het pad loopt via een symbolische koppeling van een andere gebruiker in een map die voor iedereen open staat</source>
+        <translation>its path passes a symbolic link of another user in a folder open to all</translation>
     </message>
 </context>
 <context>

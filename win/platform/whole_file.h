@@ -31,4 +31,8 @@ private:
     QString error_;
 };
 
+// The system's reason for an errno value in the program's language: its own
+// words for those a save meets most, the C library's for any other.
+QString systemReason(int error);
+
 }  // namespace zeltrav4

@@ -12,9 +12,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "platform/languages.h"
+#include "platform/whole_file.h"
 #include "scene/form_hlp.h"
 #include "scene/picture_export.h"
 #include "tests/form_fixture.h"
@@ -135,6 +138,38 @@ private slots:
         QCOMPARE(dialog.lookIn, QStringLiteral("Zoeken in:"));
         QCOMPARE(dialog.accept, QStringLiteral("Op&slaan"));
         QCOMPARE(dialog.reject, QStringLiteral("Annuleren"));
+    }
+
+    // A file not written gives the system's reason in the program's
+    // language: Dutch words of its own for the common ones, as under C the
+    // C library has none, and in English the library's own.
+    void systemReasonsInTheProgramsLanguage_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("dutch");  // "" for the C library's words in both languages
+        QTest::newRow("EACCES") << EACCES << "toegang geweigerd";
+        QTest::newRow("ENOENT") << ENOENT << "bestand of map bestaat niet";
+        QTest::newRow("ENOSPC") << ENOSPC << "geen ruimte meer over op apparaat";
+        QTest::newRow("EROFS") << EROFS << "bestandssysteem is alleen-lezen";
+        QTest::newRow("EEXIST") << EEXIST << "bestand bestaat al";
+        QTest::newRow("EISDIR") << EISDIR << "is een map";
+        QTest::newRow("ENOTDIR") << ENOTDIR << "is geen map";
+        QTest::newRow("ELOOP") << ELOOP << "te veel niveaus van symbolische koppelingen";
+        QTest::newRow("EFBIG") << EFBIG << "bestand is te groot";
+        QTest::newRow("EDQUOT") << EDQUOT << "schijfquotum is overschreden";
+        QTest::newRow("ENXIO, a rare one") << ENXIO << "";
+    }
+    void systemReasonsInTheProgramsLanguage() {
+        QFETCH(int, error);
+        QFETCH(QString, dutch);
+        const QString library = QString::fromLocal8Bit(std::strerror(error));
+        setEnvironment(nullptr, nullptr, nullptr, nullptr);
+        {
+            const Translations translations(environmentLanguages());
+            QCOMPARE(systemReason(error), dutch.isEmpty() ? library : dutch);
+        }
+        setEnvironment("en", nullptr, nullptr, nullptr);
+        const Translations translations(environmentLanguages());
+        QCOMPARE(systemReason(error), library);
     }
 };
 

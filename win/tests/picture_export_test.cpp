@@ -302,7 +302,7 @@ private slots:
         QTest::addColumn<QString>("reason");  // empty: no message
         for (const bool record : {false, true}) {
             const char* what = record ? "record: " : "save: ";
-            QTest::newRow(QByteArray(what).append("missing folder").constData()) << record << "no/such/x" << "No such file or directory";
+            QTest::newRow(QByteArray(what).append("missing folder").constData()) << record << "no/such/x" << "bestand of map bestaat niet";
             QTest::newRow(QByteArray(what).append("a folder").constData()) << record << "folder" << "het is geen gewoon bestand";
             QTest::newRow(QByteArray(what).append("a fifo").constData()) << record << "fifo" << "het is geen gewoon bestand";
             QTest::newRow(QByteArray(what).append("dialog cancelled").constData()) << record << "" << "";
@@ -352,7 +352,7 @@ private slots:
         std::signal(SIGXFSZ, previous);
         QVERIFY(!pictures().recording());
         const QString title = record ? "Cyclus opnemen" : "Afbeelding opslaan";
-        QCOMPARE(errors, QStringList{title + ": " + path + " is niet opgeslagen: File too large."});
+        QCOMPARE(errors, QStringList{title + ": " + path + " is niet opgeslagen: bestand is te groot."});
         QVERIFY(entries(*dir).isEmpty());
     }
 };

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -144,6 +145,40 @@ private slots:
             QCOMPARE(bars[i].bar->value(), bars[i].bar->maximum());
             QVERIFY(readInto(s, {{names[i], bars[i].below}}));
             QVERIFY(readInto(s, {{names[i], bars[i].above}}));
+        }
+    }
+
+    // --help lists what each bar's setting takes: each value it gives is
+    // taken, one between two neighbours or past the ends is not.
+    void helpListsTheValuesEachSettingTakes() {
+        const QStringList help = StartSettings::help().split(u'\n');
+        for (const QString& name : QStringList{"vc", "slowlite", "yarg", "ymod"}) {
+            QString text;
+            bool inIt = false;
+            for (const QString& line : help) {
+                if (line.startsWith(QStringLiteral("  --"))) inIt = line.startsWith(QStringLiteral("  --%1 ").arg(name));
+                if (inIt) text += line + u' ';
+            }
+            text = text.mid(text.indexOf(QStringLiteral(": ")) + 2).simplified();
+            QList<double> values;
+            static const QRegularExpression even(QStringLiteral("^(\\S+) to (\\S+) in steps of (\\S+)$"));
+            if (const QRegularExpressionMatch m = even.match(text); m.hasMatch()) {
+                const double low = m.captured(1).toDouble(), high = m.captured(2).toDouble(), step = m.captured(3).toDouble();
+                for (int i = 0; low + i * step <= high + 1e-9; ++i) values << low + i * step;
+            } else {
+                for (const QString& word : text.split(QStringLiteral(", "))) values << word.toDouble();
+            }
+            QVERIFY2(values.size() >= 2, qPrintable(text));
+            const auto takes = [&](double v) {
+                StartSettings s;
+                return !readInto(s, {{name, QString::number(v, 'f', 6)}});
+            };
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                QVERIFY2(takes(values[i]), qPrintable(QStringLiteral("%1 %2").arg(name).arg(values[i])));
+                if (i > 0) QVERIFY2(!takes((values[i - 1] + values[i]) / 2), qPrintable(name));
+            }
+            QVERIFY(!takes(2 * values[0] - values[1]));
+            QVERIFY(!takes(2 * values.back() - values[values.size() - 2]));
         }
     }
 

@@ -112,10 +112,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("modeAfter");  // of the file the name leads to; -1: there is none
         const QString link = QStringLiteral("het is een symbolische koppeling ");
-        QTest::newRow("user: their read-only file") << "theirs" << true << "Permission denied" << 0444;
+        QTest::newRow("user: their read-only file") << "theirs" << true << "toegang geweigerd" << 0444;
         QTest::newRow("user: their file open to all") << "open" << true << "" << 0666;
         QTest::newRow("user: own 600 file") << "mine" << true << "" << 0600;
-        QTest::newRow("user: own read-only file") << "mine-ro" << true << "Permission denied" << 0400;
+        QTest::newRow("user: own read-only file") << "mine-ro" << true << "toegang geweigerd" << 0400;
         QTest::newRow("root: the user's link") << "mine-link" << false << link + "van een andere gebruiker" << 0640;
         QTest::newRow("user: own link") << "mine-link" << true << "" << 0640;
         QTest::newRow("user: root's link") << "root-link" << true << link + "van een andere gebruiker" << 0640;
@@ -183,7 +183,7 @@ private slots:
             if (!file.open() || !file.write(data.constData(), data.size()) || !file.commit()) return file.error();
             return QString();
         });
-        QCOMPARE(got, QStringLiteral("File too large"));
+        QCOMPARE(got, QStringLiteral("bestand is te groot"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 };

@@ -3,10 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
 # The end of the real zeltrav4 window under Xvfb and openbox: SIGTERM and
-# SIGINT end it promptly, with 128 + N while it starts up (its display not
-# answering yet) and 0, a clean end, once its window is there, animating or
-# with the help open; a window destroyed by another X client ends the
-# program as closing it does (the help window's loss only closes the help).
+# SIGINT, a requested end, end it promptly with 0, while it starts up (its
+# display not answering yet) and, a clean end, once its window is there,
+# animating or with the help open; another signal ends it with 128 + N; a
+# window destroyed by another X client ends the program as closing it does
+# (the help window's loss only closes the help); a lost display (xkill, the
+# X server gone) ends it with a line that says so and 1.
 # Usage: xvfb_window_test.sh ZELTRAV4
 set -uo pipefail
 program=$1
@@ -56,7 +58,7 @@ for signal in TERM INT; do
     ls -l "/proc/$app/fd" 2>/dev/null | grep -q 'socket:' || fail "zeltrav4 did not connect to the display within 20 s"
     kill -"$signal" "$app"
     ended "$app" 10 "SIG$signal during start-up"
-    [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal during start-up: exit code $rc"
+    [ "$rc" = 0 ] || fail "SIG$signal during start-up: exit code $rc"
 done
 kill -CONT "$xvfb"
 
@@ -77,6 +79,15 @@ for signal in TERM INT; do
     [ "$rc" = 0 ] || fail "SIG$signal with the help open: exit code $rc"
 done
 
+# Another signal, not a requested end: 128 + N.
+for signal in HUP USR1; do
+    launch "other-$signal"
+    shown
+    kill -"$signal" "$app"
+    ended "$app" 10 "SIG$signal while animating"
+    [ "$rc" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal while animating: exit code $rc"
+done
+
 # 3. Windows destroyed by another client.
 launch destroyed
 shown
@@ -87,4 +98,15 @@ kill -0 "$app" 2>/dev/null || fail "losing the help window ended the program"
 xdo windowclose "$wid"
 ended "$app" 10 "the main window destroyed by another client"
 [ "$rc" = 0 ] || fail "the main window destroyed by another client: exit code $rc"
+
+# 4. The display lost, by xkill and, last, by the end of the X server: exit
+# code 1 after the line that says so, both alike.
+for loss in xkill server; do
+    launch "lost-$loss"
+    shown
+    if [ "$loss" = xkill ]; then xkill -id "$wid" >/dev/null; else kill "$xvfb"; fi
+    ended "$app" 10 "the display lost by $loss"
+    [ "$rc" = 1 ] || fail "the display lost by $loss: exit code $rc"
+    [ "$(tail -n 1 "$work/lost-$loss.err")" = "zeltrav4: lost the display" ] || fail "the display lost by $loss: unexpected message"
+done
 echo PASS

@@ -4,6 +4,8 @@
 // zeltravdos-headless SCRIPT: runs the program on the headless device,
 // driven by a script from the file SCRIPT, or from standard input for "-":
 // scripted runs of zeltravdos, for tests and for pictures.
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -44,9 +46,9 @@ constexpr const char* helpText =
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
-    "Exit status: 0 when the script ran; 2 for a bad command line or script\n"
-    "or a picture not written; 3 for an internal error; 128 + N when ended\n"
-    "by signal N.\n"
+    "Exit status: 0 when the script ran; 2 for a bad command line or script,\n"
+    "a picture or the closing line not written; 3 for an internal error;\n"
+    "128 + N when ended by signal N.\n"
     "The manual: man zeltravdos-headless\n";
 
 constexpr const char* hint = "Try \"zeltravdos-headless --help\" for more information.\n";
@@ -61,11 +63,23 @@ std::string openScript(const std::string& path, std::ifstream& file) {
     return {};
 }
 
+// A standard descriptor the caller closed stays taken, by one that fails
+// as the closed one did: no file the runner opens takes its place, to get
+// the closing line or a message written into it.
+void holdClosedStandardDescriptors() {
+    for (const int fd : {0, 1, 2}) {
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+            [[maybe_unused]] const int held = open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zeltravdos;
     using namespace zeltravdos::headless;
+    holdClosedStandardDescriptors();
     const CommandLine line = parseCommandLine(argc, argv, 1, {}, StartSettingsBuilder::knows);
     switch (line.action) {
         case CommandLine::Action::help: std::cout << usageText << helpText; return 0;
@@ -102,7 +116,13 @@ int main(int argc, char** argv) {
         }
         Runner runner(std::move(script), std::move(settings));
         const Outcome outcome = runner.run();
-        std::cout << (outcome.ended ? "ended " : "") << "polls " << outcome.polls << " beeps " << outcome.beeps << "\n";
+        errno = 0;
+        std::cout << (outcome.ended ? "ended " : "") << "polls " << outcome.polls << " beeps " << outcome.beeps << std::endl;
+        if (!std::cout) {
+            std::cerr << "zeltravdos-headless: cannot write the closing line: "
+                      << (errno != 0 ? std::strerror(errno) : "write error") << "\n";
+            return 2;
+        }
         return 0;
     } catch (const ScriptError& e) {
         std::cerr << "zeltravdos-headless: line " << e.line() << ": " << e.what() << "\n";

@@ -94,6 +94,22 @@ namespace {
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 bool control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }
 
+// Why a word is refused, for the first character of it a script does not
+// take: a control character (C0, DEL, or C1 as UTF-8, which a terminal
+// obeys) or bytes that are not UTF-8; null for a word taken.
+const char* refusal(std::string_view word) {
+    for (std::size_t i = 0; i < word.size();) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        const std::size_t n = byte < 0x80 ? std::size_t(!control(word[i])) : utf8Length(word.substr(i));
+        if (n == 0) {
+            const bool c1 = byte == 0xC2 && i + 1 < word.size() && (static_cast<unsigned char>(word[i + 1]) & 0xE0) == 0x80;
+            return byte < 0x80 || c1 ? "a control character in " : "bytes that are not UTF-8 in ";
+        }
+        i += n;
+    }
+    return nullptr;
+}
+
 // The words of a line: separated by blanks; a word in double quotes may hold
 // blanks, and \" and \\ for a quote and a backslash. A "#" word starts a
 // comment, and a lone '"' is a word as it is, as the names of keys.
@@ -138,12 +154,11 @@ std::vector<std::string> words(const std::string& line, std::int64_t number) {
             }
             ++i;
             if (i < n && !blank(line[i])) throw ScriptError(number, "no blank after the closing quote in " + asWritten());
+            if (const char* why = refusal(word)) throw ScriptError(number, why + asWritten());
             out.push_back(std::move(word));
         } else {
             const std::size_t end = bareEnd(i);
-            for (std::size_t j = i; j < end; ++j) {
-                if (control(line[j])) throw ScriptError(number, "a control character in " + asWritten());
-            }
+            if (const char* why = refusal(std::string_view(line).substr(i, end - i))) throw ScriptError(number, why + asWritten());
             out.push_back(line.substr(i, end - i));
             i = end;
         }
@@ -235,8 +250,10 @@ std::vector<Command> parseScript(std::istream& in) {
             }
             c.file = w[1];
             if (c.file.empty()) throw ScriptError(line, "record needs a file name");
-            const bool wordy = w[2].find_first_not_of("+-0123456789") != std::string::npos;
-            c.polls = count(w[2], 1, line, "frames", wordy ? blanksHint : "");
+            // A name read apart: no number where the frames go, and the frames one word later.
+            const bool split = w.size() == 4 && w[2].find_first_of("+-.0123456789") != 0 &&
+                               w[3].find_first_not_of("0123456789") == std::string::npos;
+            c.polls = count(w[2], 1, line, "frames", split ? blanksHint : "");
             if (w.size() == 4) c.every = count(w[3], 1, line, "frames per picture");
             c.kind = Command::Kind::record;
         } else if (verb == "shot") {

@@ -16,20 +16,16 @@ namespace {
 
 std::string helpText() {
     return "Usage: zeltravdos [OPTION...]\n"
-           "A light clock moving at v/c for special relativity, on a 640x480\n"
-           "16-colour screen in a window of its own, driven by single keys.\n"
-           "\n"
-           "Keys: F1 leaves the two start pages and shows the key list again; + and -\n"
-           "v/c, * and / slower and faster rays, space the viewpoint, 0 3D/2D, . tracing,\n"
-           "Enter the Lorentz figures, the arrows the projected y axis; any other key\n"
-           "steps one frame a press. Alt+Enter toggles full screen, Esc ends.\n"
-           "\n"
+           "A light clock moving at v/c for special relativity, on a 640x480 16-colour\n"
+           "screen driven by single keys: F1 leaves the start pages, Esc ends.\n"
            "Start settings, each reached by its keys at the first frames:\n" +
            zeltravdos::startSettingsHelp() +
-           "      --whole-pixels  scale the screen by whole factors only (exact blocks,\n"
-           "                      a black border) instead of filling the window\n"
+           "  --whole-pixels scale the screen by whole factors only (a black border)\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
+           "Exit status: 0 at Esc, a closed window, SIGTERM or SIGINT; 1 when the display\n"
+           "cannot be opened or is lost; 2 for a bad command line; 3 for an internal\n"
+           "error; 128 + N for another signal N.\n"
            "The manual: man zeltravdos\n";
 }
 
@@ -69,6 +65,9 @@ int main(int argc, char** argv) {
         return end.exitCode;
     } catch (const NoDisplay& e) {
         std::cerr << "zeltravdos: cannot open the display: " << e.what() << "\n";
+        return 1;
+    } catch (const DisplayLost& e) {
+        std::cerr << "zeltravdos: lost the display: " << e.what() << "\n";
         return 1;
     } catch (const UsageError& e) {
         std::cerr << "zeltravdos: internal error: " << e.what() << "\n";

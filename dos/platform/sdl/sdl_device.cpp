@@ -85,6 +85,7 @@ void SdlDevice::handle(const SDL_Event& event) {
     if (visibility_.handle(event)) window_.exposed();  // back in view: the whole picture as it stands now
     switch (event.type) {
         case SDL_QUIT:
+            if (!closeAsked_) throw DisplayLost("the connection to it ended");
             throw ProgramEnd{0};
         case SDL_KEYDOWN: {
             settlePendingKey();
@@ -120,6 +121,8 @@ void SdlDevice::handle(const SDL_Event& event) {
                 window_.resized();
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 window_.exposed();
+            } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                closeAsked_ = true;
             }
             return;
         default:

@@ -86,6 +86,9 @@ private:
     Clock::time_point nextRefresh_{};
     Clock::time_point lastFrameWait_{};  // when the last frame wait returned
     bool answerPending_ = false;  // a key went to the program since the last present
+    // The window was asked to close: SDL's quit that follows it is the
+    // user's; one without it comes of a display that went away.
+    bool closeAsked_ = false;
 };
 
 }  // namespace zeltravdos

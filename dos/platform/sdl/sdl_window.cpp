@@ -40,6 +40,15 @@ std::string unopenedDisplays() {
     return (x ? xText : waylandText) + " could not be opened";
 }
 
+// Xlib ends the process with exit() when its connection breaks, running
+// the program's teardown over a dead display: the same end as a lost
+// Wayland display instead, at once.
+extern "C" int onXConnectionLost(Display*) {
+    static constexpr char message[] = "zeltravdos: lost the display: the X connection ended\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(1);
+}
+
 // SDL waits without a limit for the window manager to map a new window: a
 // watch that ends the process with a message when the map takes too long.
 class MapDeadline {
@@ -134,6 +143,7 @@ void SdlWindow::open() {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_.get(), &info) && info.subsystem == SDL_SYSWM_X11) {
         displayFd_ = ConnectionNumber(info.info.x11.display);
+        XSetIOErrorHandler(onXConnectionLost);
     }
 }
 

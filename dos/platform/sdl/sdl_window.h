@@ -18,6 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The display went away under the window: its server or compositor ended,
+// or another client closed the program's connection (xkill).
+class DisplayLost : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Where the canvas lands in a window of w x h pixels, centred, black around.
 struct PictureFit {
     int width, height;

@@ -4,8 +4,8 @@
 // The page's settings from its address, with the page served from a
 // sub-path: a table of addresses against zeltravdos-headless's shots of the
 // same settings and against the same keys pressed in the page; refused
-// values and their message; the lesson guide's links; the copy button's
-// address reopening the same picture.
+// values and their message, hostile ones too; the lesson guide's links; the
+// copy button's address reopening the same picture.
 
 import fs from "node:fs";
 import path from "node:path";
@@ -118,6 +118,45 @@ async function checkRefusals(browser, base, headlessShot) {
   await context.close();
 }
 
+// Hostile values in the address: a refused value is shown as the desktop
+// quotes a word, its first 40 characters with controls and the marks that
+// turn the direction of text as escapes; the message is never taller than
+// the screen, its text scrolled within, its Close in view.
+const hostile = [
+  { what: "a value of 9000 characters", query: "vc=" + encodeURIComponent("ab ".repeat(3000)),
+    text: "Het adres vraagt vc=" + "ab ".repeat(13) + "a..., maar v/c kan alleen -0.90 tot 0.90 in stappen van 0.05 " +
+      "zijn. De pagina begint met de standaardinstellingen." },
+  { what: "controls and direction marks", query: "vc=" + encodeURIComponent("\x1b[2J\u202eevil\u0085x\u2066\x7f"),
+    text: "Het adres vraagt vc=\\x1b[2J\\u202eevil\\u0085x\\u2066\\x7f, maar v/c kan alleen -0.90 tot 0.90 in stappen " +
+      "van 0.05 zijn. De pagina begint met de standaardinstellingen." },
+  { what: "a long list on a small screen", query: "direct=1&ymod=" + encodeURIComponent("ab ".repeat(3000)),
+    viewport: { width: 480, height: 240 } },
+];
+
+async function checkHostileValues(browser, base) {
+  for (const h of hostile) {
+    const viewport = h.viewport ?? { width: 1280, height: 800 };
+    const context = await browser.newContext({ locale: "nl-NL", viewport });
+    const { page, errors } = await openPage(context, `${base}?${h.query}`, { clockMs: 43200000, fast: 1 });
+    await waitUntil(page, "the legend page", () => globalThis.zeltravTest.idles > 0);
+    const message = page.locator("#settings-message");
+    const text = await message.locator("span").textContent();
+    check(`${h.what}: the refusal is shown`, await message.isVisible(), text);
+    if (h.text) check(`${h.what}: the value as the desktop quotes it`, text === h.text, text);
+    const stage = await page.locator("#stage").boundingBox();
+    const box = await message.boundingBox();
+    const close = await message.locator("button").boundingBox();
+    check(`${h.what}: the message no taller than the screen`, box.height <= stage.height + 0.5,
+          `${box.height} px in ${stage.height} px`);
+    const inView = close.y >= stage.y && close.y + close.height <= Math.min(stage.y + stage.height, viewport.height) + 0.5;
+    check(`${h.what}: Close in view`, inView, JSON.stringify(close));
+    await message.locator("button").click();
+    check(`${h.what}: the refusal can be closed`, await message.isHidden());
+    check(`${h.what}: no page errors`, errors.length === 0, errors.join("; "));
+    await context.close();
+  }
+}
+
 // Each step of the lesson guide: its link, clicked in the guide published
 // with the page, opens the picture its command makes in zeltravdos-headless
 // (the pictures of the guide, which the lesson test keeps up to date).
@@ -172,6 +211,7 @@ export default async function settings({ browser, pageDir, headlessRunner, workD
   try {
     await checkAddresses(browser, base, headlessShot);
     await checkRefusals(browser, base, headlessShot);
+    await checkHostileValues(browser, base);
     await checkLessonLinks(browser, base, pageDir);
     await checkCopyButton(browser, base, origin);
   } finally {

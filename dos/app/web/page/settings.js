@@ -13,6 +13,24 @@ import { language } from "./language.js";
 const text = language.text;
 const startSettings = Array.from(new URLSearchParams(location.search).entries());
 
+// A value from the address as the message shows it, as the desktop quotes
+// a word: its first 40 characters, then "..."; control characters as \x1b
+// (C0, DEL) or \u0085 (C1), and the marks that turn the direction of text
+// as \u202e, so that nothing the address holds reorders or hides the text.
+const shownCharacters = 40;
+const bidiMarks = /[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/u;
+function shown(value) {
+  const characters = Array.from(value);
+  const escape = (c) => {
+    const code = c.codePointAt(0);
+    if (code < 0x20 || code === 0x7f) return "\\x" + code.toString(16).padStart(2, "0");
+    if ((code >= 0x80 && code <= 0x9f) || bidiMarks.test(c)) return "\\u" + code.toString(16).padStart(4, "0");
+    return c;
+  };
+  const text = characters.slice(0, shownCharacters).map(escape).join("");
+  return characters.length > shownCharacters ? text + "..." : text;
+}
+
 // The allowed values of a setting, as zeltravdos --help gives them.
 function allowed(name, values) {
   if (values) return text("allowedOneOf", values);
@@ -37,7 +55,7 @@ let refused = null;
 function showRefusal() {
   if (!refused) return;
   const [name, value, values] = refused;
-  messageText.textContent = text("settingRefused", name, value, text("setting_" + name), allowed(name, values));
+  messageText.textContent = text("settingRefused", name, shown(value), text("setting_" + name), allowed(name, values));
 }
 function settingsRefused(name, value, values) {
   refused = [name, value, values];
