@@ -37,6 +37,11 @@ export default async function clocks({ browser, url, workDir }) {
   const start = await state();
   check("the clocks take the program's v/c and play speed", Math.abs(start.beta - 0.6) < 1e-6 && start.slowLite === 1000,
         JSON.stringify(start));
+  // t = 1.96: the time shown reaches the first tick at rest, and it is counted.
+  await holdAt(page, 1100 + 1960 - start.steps);
+  await waitUntil(page, "the clocks at t = 1.96", () => globalThis.pageClocks.state.drawnSteps === 1960);
+  const firstTick = await page.locator("#clocks-rest").textContent();
+  check("t = 2.0 shown with its tick", firstTick === "In rust\ntikken: 1\nt = 2.0", firstTick);
   const at105Frame = 1100 + 10500 - start.steps;
   await holdAt(page, at105Frame);
   await waitUntil(page, "the clocks at t = 10.5", () => globalThis.pageClocks.state.drawnSteps === 10500);

@@ -8,7 +8,7 @@
 // change of v/c starts both clocks again.
 
 import { language } from "./language.js";
-import { height, lorentzFactor, paintInto, shownAt, timeText, width } from "./two_clocks_model.js";
+import { height, lorentzFactor, paintInto, shownAt, width } from "./two_clocks_model.js";
 
 const button = document.getElementById("clocks-toggle");
 const panel = document.getElementById("clocks");
@@ -33,9 +33,8 @@ function paint() {
   if (shown.key === state.drawnKey) return;
   paintInto(words, t, state.beta);
   context.putImageData(image, 0, 0);
-  const c = shown.clocks;
-  restText.textContent = text("clocksRest", c.rest.ticks, timeText(c.rest.ownTime));
-  movingText.textContent = text("clocksMoving", state.beta.toFixed(2), c.moving.ticks, timeText(c.moving.ownTime));
+  restText.textContent = text("clocksRest", shown.rest.ticks, shown.rest.time);
+  movingText.textContent = text("clocksMoving", state.beta.toFixed(2), shown.moving.ticks, shown.moving.time);
   legendText.textContent = text("clocksLegend", lorentzFactor(state.beta).toFixed(3));
   state.drawnKey = shown.key;
   state.drawnSteps = state.steps;
