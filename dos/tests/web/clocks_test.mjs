@@ -4,14 +4,15 @@
 // "Twee lichtklokken": folded away at the start; opened, the clocks run on
 // the program's frames with its v/c and play speed, and at v/c 0.6 after
 // 10500 frames of SlowLite 1000 (t = 10.5) the clocks' canvas is the reviewed
-// picture, to the pixel, with 5 ticks at rest and 4 moving. A held program
-// paints nothing more; a new v/c starts both clocks again; on a phone the
-// opened clocks fit the screen.
+// picture, to the pixel, with 5 ticks at rest and 4 moving; each tick comes
+// with the time that shows it. A held program paints nothing more; a new
+// v/c starts both clocks again; on a phone the opened clocks fit the
+// screen; a restart takes them back to a new page's.
 
 import fs from "node:fs";
 import path from "node:path";
 
-import { canvasIndices, check, holdAt, legendShown, openPage, setHook, waitUntil } from "./harness.mjs";
+import { canvasIndices, check, endAndRestart, holdAt, legendShown, openPage, setHook, waitUntil } from "./harness.mjs";
 import { difference, indicesOfPng } from "./images.mjs";
 
 export default async function clocks({ browser, url, workDir }) {
@@ -90,6 +91,23 @@ export default async function clocks({ browser, url, workDir }) {
                                              canvas: document.getElementById("clocks-canvas").getBoundingClientRect().width }));
   check("the opened clocks fit a 360 px screen", phone.page <= 360 && phone.canvas <= 360 && phone.canvas > 300,
         JSON.stringify(phone));
+  // Esc, and the program started again: the opened clocks as a new page's
+  // show them before its first frame, picture, numbers and all.
+  const shown = (p) => p.evaluate(() => ["clocks-rest", "clocks-moving", "clocks-legend"]
+    .map((id) => document.getElementById(id).textContent));
+  const fresh = await openPage(browser, url, {}, { clockMs: 43200000 });
+  await legendShown(fresh.page);
+  await fresh.page.click("#clocks-toggle");
+  await waitUntil(fresh.page, "a new page's clocks drawn", () => document.getElementById("clocks-rest").textContent !== "");
+  const freshCanvas = await canvasIndices(fresh.page, "clocks-canvas"), freshTexts = await shown(fresh.page);
+  await fresh.context.close();
+  await endAndRestart(page);
+  await waitUntil(page, "the clocks drawn at zero", () => globalThis.pageClocks.state.drawnSteps === 0);
+  const restarted = await state(), restartedTexts = await shown(page);
+  check("a restart takes the clocks back to a new page's", restarted.time === 0 && restarted.beta === 0 &&
+        restarted.slowLite === 1000 && restarted.open && JSON.stringify(restartedTexts) === JSON.stringify(freshTexts) &&
+        difference(await canvasIndices(page, "clocks-canvas"), freshCanvas) === "",
+        `${JSON.stringify(restarted)} ${restartedTexts.join(" | ")} for ${freshTexts.join(" | ")}`);
   await page.click("#clocks-toggle");
   check("the button folds them away again", await page.locator("#clocks").isHidden());
   check("no page errors with the clocks", errors.length === 0, errors.join("; "));

@@ -22,7 +22,9 @@ const words = new Uint32Array(image.data.buffer);
 // The texts from the page's catalogue of the language in use (language.js).
 const text = language.text;
 
-const state = { beta: 0, slowLite: 1000, base: 0, steps: 0, paints: 0, drawnKey: "", drawnSteps: -1 };
+// The program's v/c and play speed until its first frame says them.
+const atStart = { beta: 0, slowLite: 1000 };
+const state = { ...atStart, base: 0, steps: 0, paints: 0, drawnKey: "", drawnSteps: -1 };
 const time = () => state.base + state.steps / state.slowLite;
 let pending = false;
 
@@ -70,6 +72,13 @@ function frame(beta, slowLite) {
   ask();
 }
 
+// The program started again: the clocks as at the page's start, open or not.
+function reset() {
+  Object.assign(state, atStart);
+  state.drawnKey = "";
+  restart();
+}
+
 function setOpen(open) {
   panel.hidden = !open;
   button.textContent = text(open ? "clocksClose" : "clocksOpen");
@@ -88,7 +97,7 @@ language.onChange(() => {
 });
 
 export const clocks = {
-  frame,
+  frame, reset,
   // The state as it is at each look: for the browser test.
   get state() {
     return { beta: state.beta, slowLite: state.slowLite, steps: state.steps, time: time(), paints: state.paints,
