@@ -26,6 +26,9 @@ export default async function clocks({ browser, url, workDir }) {
     globalThis.pageLanguage = (await import("./language.js")).language;
   });
   const state = () => page.evaluate(() => globalThis.pageClocks.state);
+  // The canvas shows the clocks after `steps` frames (the picture of a
+  // frame before it that looks the same counts: no paint is due for it).
+  const drawnAt = (steps) => globalThis.pageClocks.state.steps === steps && globalThis.pageClocks.state.drawn;
   await page.keyboard.press("F1");
   await setHook(page, "holdAt", 1000);
   await page.keyboard.press("F1");
@@ -40,12 +43,12 @@ export default async function clocks({ browser, url, workDir }) {
         JSON.stringify(start));
   // t = 1.96: the time shown reaches the first tick at rest, and it is counted.
   await holdAt(page, 1100 + 1960 - start.steps);
-  await waitUntil(page, "the clocks at t = 1.96", () => globalThis.pageClocks.state.drawnSteps === 1960);
+  await waitUntil(page, "the clocks drawn at t = 1.96", drawnAt, 1960);
   const firstTick = await page.locator("#clocks-rest").textContent();
   check("t = 2.0 shown with its tick", firstTick === "In rust\ntikken: 1\nt = 2.0", firstTick);
   const at105Frame = 1100 + 10500 - start.steps;
   await holdAt(page, at105Frame);
-  await waitUntil(page, "the clocks at t = 10.5", () => globalThis.pageClocks.state.drawnSteps === 10500);
+  await waitUntil(page, "the clocks drawn at t = 10.5", drawnAt, 10500);
   const at105 = await state();
   check("10500 frames are t = 10.5", at105.time === 10.5, JSON.stringify(at105));
   const expectedFile = path.join(path.dirname(new URL(import.meta.url).pathname), "expected", "two_clocks_vc0.6_t10.5.png");
@@ -98,11 +101,12 @@ export default async function clocks({ browser, url, workDir }) {
   const fresh = await openPage(browser, url, {}, { clockMs: 43200000 });
   await legendShown(fresh.page);
   await fresh.page.click("#clocks-toggle");
-  await waitUntil(fresh.page, "a new page's clocks drawn", () => document.getElementById("clocks-rest").textContent !== "");
+  await waitUntil(fresh.page, "a new page's clocks drawn",
+                  () => document.getElementById("clocks-rest").textContent !== "");
   const freshCanvas = await canvasIndices(fresh.page, "clocks-canvas"), freshTexts = await shown(fresh.page);
   await fresh.context.close();
   await endAndRestart(page);
-  await waitUntil(page, "the clocks drawn at zero", () => globalThis.pageClocks.state.drawnSteps === 0);
+  await waitUntil(page, "the clocks drawn at zero", drawnAt, 0);
   const restarted = await state(), restartedTexts = await shown(page);
   check("a restart takes the clocks back to a new page's", restarted.time === 0 && restarted.beta === 0 &&
         restarted.slowLite === 1000 && restarted.open && JSON.stringify(restartedTexts) === JSON.stringify(freshTexts) &&

@@ -24,7 +24,7 @@ const text = language.text;
 
 // The program's v/c and play speed until its first frame says them.
 const atStart = { beta: 0, slowLite: 1000 };
-const state = { ...atStart, base: 0, steps: 0, paints: 0, drawnKey: "", drawnSteps: -1 };
+const state = { ...atStart, base: 0, steps: 0, paints: 0, drawnKey: "" };
 const time = () => state.base + state.steps / state.slowLite;
 let pending = false;
 
@@ -39,7 +39,6 @@ function paint() {
   movingText.textContent = text("clocksMoving", state.beta.toFixed(2), shown.moving.ticks, shown.moving.time);
   legendText.textContent = text("clocksLegend", lorentzFactor(state.beta).toFixed(3));
   state.drawnKey = shown.key;
-  state.drawnSteps = state.steps;
   state.paints++;
 }
 // Drawn at the next animation frame, once, whatever the frames before it.
@@ -98,9 +97,11 @@ language.onChange(() => {
 
 export const clocks = {
   frame, reset,
-  // The state as it is at each look: for the browser test.
+  // The state as it is at each look: for the browser test. `drawn`: the
+  // canvas and the numbers are those of the clocks' time now.
   get state() {
-    return { beta: state.beta, slowLite: state.slowLite, steps: state.steps, time: time(), paints: state.paints,
-             drawnSteps: state.drawnSteps, open: !panel.hidden };
+    const drawn = !panel.hidden && !pending && shownAt(time(), state.beta).key === state.drawnKey;
+    return { beta: state.beta, slowLite: state.slowLite, steps: state.steps, time: time(), paints: state.paints, drawn,
+             open: !panel.hidden };
   },
 };
