@@ -31,9 +31,11 @@ int pixel(double armLengths) { return int(std::lround(armLengths * TwoClocksWind
 int pulseRow(double height) { return TwoClocksWindow::baseY - pixel(height); }
 
 // Times to the nearest tenth, the text made from the same whole number that
-// tells whether the text changed.
+// tells whether the text changed; a tick (2 L/c, 20 tenths) is counted when
+// the time shown reaches it, so "t = 2.0" comes with its tick.
 long tenths(double value) { return std::lround(value * 10); }
-QString number(double value) { return QLocale().toString(double(tenths(value)) / 10, 'f', 1); }
+long ticksShown(long tenths) { return tenths / 20; }
+QString number(long tenths) { return QLocale().toString(double(tenths) / 10, 'f', 1); }
 
 }  // namespace
 
@@ -153,7 +155,8 @@ void TwoClocksWindow::showEvent(QShowEvent* event) {
 
 TwoClocksWindow::Numbers TwoClocksWindow::numbers() const {
     const TwoClocks c = reading();
-    return {beta_, c.runs, c.rest.ticks, c.moving.ticks, tenths(c.rest.ownTime), tenths(c.moving.ownTime)};
+    const long rest = tenths(c.rest.ownTime), moving = tenths(c.moving.ownTime);
+    return {beta_, c.runs, ticksShown(rest), ticksShown(moving), rest, moving};
 }
 
 TwoClocksWindow::Pixels TwoClocksWindow::pixels() const {
@@ -166,12 +169,11 @@ void TwoClocksWindow::refresh() {
     const Numbers n = numbers();
     const Pixels p = pixels();
     if (!shown_ || n != shownNumbers_) {
-        const TwoClocks c = reading();
-        restText->setText(tr("In rust\ntikken: %1\nt = %2").arg(c.rest.ticks).arg(number(c.rest.ownTime)));
+        restText->setText(tr("In rust\ntikken: %1\nt = %2").arg(n.restTicks).arg(number(n.restTime)));
         movingText->setText(tr("Bewegend, v/c = %1\ntikken: %2\nt' = t/γ = %3")
                                 .arg(QLocale().toString(beta_, 'g', 15))
-                                .arg(c.moving.ticks)
-                                .arg(number(c.moving.ownTime)));
+                                .arg(n.movingTicks)
+                                .arg(number(n.movingTime)));
         if (!shown_ || n.beta != shownNumbers_.beta)
             legend->setText(tr("wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, "
                                "olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1")

@@ -31,7 +31,7 @@ class Form2;
 // rest at restX, the moving one on the track from trackLeft, `arm` pixels
 // to an arm length. It is drawn anew only when a pixel of it changes, the
 // texts under it only when a number in them does; times are shown to a
-// tenth of L/c.
+// tenth of L/c, each tick with the time that shows it.
 class TwoClocksWindow : public QWidget {
     Q_OBJECT
 public:
@@ -72,7 +72,7 @@ private:
     // numbers sets the texts, one of the pixels asks for a paint.
     struct Numbers {
         double beta;
-        long runs, restTicks, movingTicks, restTime, movingTime;  // times in tenths
+        long runs, restTicks, movingTicks, restTime, movingTime;  // times in tenths, ticks as they count them
         bool operator==(const Numbers&) const = default;
     };
     struct Pixels {

@@ -3,12 +3,16 @@
 //
 // The window of the two light clocks: its picture at a fixed time against a
 // reviewed file, to the pixel, and on the screen as drawn; drawn only when
-// something in it changes; opened by F3 and the picture's menu, it follows
-// the main scene's v/c and play speed step by step, and goes with its end.
+// something in it changes; each tick counted with the time that shows it;
+// opened by F3 and the picture's menu, it follows the main scene's v/c and
+// play speed step by step, and goes with its end.
 #include <QAction>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTimer>
+#include <cmath>
+#include <utility>
 
 #include "platform/languages.h"
 #include "scene/picture_export.h"
@@ -149,9 +153,42 @@ private slots:
         QCOMPARE(window.time(), 0.0);
     }
 
+    // Each tick is counted as the time under its clock shows it: at every
+    // step over three ticks at rest and two moving, a clock's ticks are its
+    // time shown halved and cut, and each comes one at a time; "t = 2.0"
+    // comes with the first tick at rest, "t' = t/γ = 2.0" with the first
+    // moving one.
+    void ticksComeWithTheTimeShown() {
+        TwoClocksWindow window;
+        window.show();
+        window.follow(12 * 0.05, 1000);
+        // The last words of a text's second and third lines: the ticks and the time.
+        const auto shown = [](const QLabel* label) {
+            const QStringList lines = label->text().split(QLatin1Char('\n'));
+            return std::pair{lines.at(1).section(QLatin1Char(' '), -1).toLong(),
+                             QLocale().toDouble(lines.at(2).section(QLatin1Char(' '), -1))};
+        };
+        long counted[2] = {0, 0};
+        for (int step = 1; step <= 6000; ++step) {
+            window.step();
+            const QLabel* labels[2] = {window.restText, window.movingText};
+            for (int i = 0; i < 2; ++i) {
+                const auto [ticks, time] = shown(labels[i]);
+                if (ticks != long(std::floor(time / 2 + 1e-9)) || ticks < counted[i] || ticks > counted[i] + 1)
+                    QFAIL(qPrintable(
+                        QStringLiteral("step %1, after %2 ticks: %3").arg(step).arg(counted[i]).arg(labels[i]->text())));
+                counted[i] = ticks;
+            }
+            if (step == 1960) QCOMPARE(window.restText->text(), QStringLiteral("In rust\ntikken: 1\nt = 2.0"));
+            if (step == 2440) QVERIFY(window.movingText->text().endsWith(QStringLiteral("tikken: 1\nt' = t/γ = 2.0")));
+        }
+        QCOMPARE(counted[0], 3L);
+        QCOMPARE(counted[1], 2L);
+    }
+
     // From the main window: F3 opens it; its v/c and play speed are the
     // scene's at every step, a change of v/c starts both clocks again, and at
-    // v/c 0.6 six cycles of the scene show five ticks at rest and four moving.
+    // v/c 0.6 six cycles of the scene make five ticks at rest and four moving.
     void followsTheMainScene() {
         auto form = openForm(false);
         QVERIFY(form);
@@ -183,8 +220,11 @@ private slots:
         for (int cycle = 0; cycle < 6; ++cycle) form->runCycle();
         QCOMPARE(window->reading().rest.ticks, 5L);
         QCOMPARE(window->reading().moving.ticks, 4L);
-        QVERIFY(window->restText->text().contains(QStringLiteral("tikken: 5")));
-        QVERIFY(window->movingText->text().contains(QStringLiteral("tikken: 4")));
+        // t = 11.994: the sixth tick at rest not yet made, but the time shown
+        // reaches it, and the window counts it with that time.
+        QCOMPARE(window->time(), 11.994);
+        QVERIFY(window->restText->text().endsWith(QStringLiteral("tikken: 6\nt = 12.0")));
+        QVERIFY(window->movingText->text().endsWith(QStringLiteral("tikken: 4\nt' = t/γ = 9.6")));
 
         // The picture's menu names it.
         QCOMPARE(form->clocks->openAction->text(), QStringLiteral("Twee lichtklokken"));

@@ -4,7 +4,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/web/page.h"
 
@@ -18,6 +20,7 @@ const Program* watched = nullptr;
 StartSettings pageStartSettings() {
     const std::string text = Page::startSettings();
     StartSettingsBuilder builder;
+    std::vector<RefusedSetting> refused;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
@@ -27,16 +30,19 @@ StartSettings pageStartSettings() {
         const std::size_t equals = line.find('=');
         const std::string name = line.substr(0, equals), value = equals == std::string::npos ? "" : line.substr(equals + 1);
         if (!StartSettingsBuilder::knows(name)) continue;  // the address may carry what others read
-        if (const auto refusal = builder.set(name, value)) {
-            std::string values;
-            for (const SettingInfo& info : startSettingInfo()) {
-                if (info.name == name) values = info.values;
-            }
-            Page::settingsRefused(name.c_str(), value.c_str(), values.c_str());
-            return {};
+        if (!builder.set(name, value)) continue;
+        // The same name and value twice is one refusal.
+        const auto same = [&](const RefusedSetting& r) { return r.name == name && r.value == value; };
+        if (std::any_of(refused.begin(), refused.end(), same)) continue;
+        std::string values;
+        for (const SettingInfo& info : startSettingInfo()) {
+            if (info.name == name) values = info.values;
         }
+        refused.push_back({name, value, values});
     }
-    return builder.build();
+    if (refused.empty()) return builder.build();
+    Page::settingsRefused(refused);
+    return {};
 }
 
 SettingsWatch::SettingsWatch(const Program& program) { watched = &program; }

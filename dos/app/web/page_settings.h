@@ -8,7 +8,7 @@
 namespace zeltravdos::web {
 
 // The start settings of the page's address (handed over by settings.js).
-// A refused one is shown on the page with its allowed values, and the
+// Every refused one is shown on the page with its allowed values, and the
 // program then starts with its defaults.
 StartSettings pageStartSettings();
 

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/web/web_device.h"
 
@@ -75,8 +76,13 @@ EM_JS(int, pageStartSettingsLength, (), {
 EM_JS(void, pageStartSettings, (char* buffer, int size), {
     stringToUTF8(Module.page.startSettings().map(([n, v]) => n + "=" + v).join("\n"), buffer, size);
 });
-EM_JS(void, pageSettingsRefused, (const char* name, const char* value, const char* values), {
-    Module.page.settingsRefused(UTF8ToString(name), UTF8ToString(value), UTF8ToString(values));
+// `strings`: name, value and values of each refused setting, `count` of them.
+EM_JS(void, pageSettingsRefused, (const char* const* strings, int count), {
+    const refused = [];
+    for (let i = 0, at = strings >> 2; i < count; i++, at += 3) {
+        refused.push([UTF8ToString(HEAPU32[at]), UTF8ToString(HEAPU32[at + 1]), UTF8ToString(HEAPU32[at + 2])]);
+    }
+    Module.page.settingsRefused(refused);
 });
 EM_JS(void, pageClocksFrame, (double beta, double slowLite), {
     Module.page.clocksFrame(beta, slowLite);
@@ -123,8 +129,12 @@ std::string Page::startSettings() {
     return text;
 }
 
-void Page::settingsRefused(const char* name, const char* value, const char* values) {
-    pageSettingsRefused(name, value, values);
+void Page::settingsRefused(const std::vector<RefusedSetting>& refused) {
+    std::vector<const char*> strings;
+    for (const RefusedSetting& r : refused) {
+        strings.insert(strings.end(), {r.name.c_str(), r.value.c_str(), r.values.c_str()});
+    }
+    pageSettingsRefused(strings.data(), int(refused.size()));
 }
 void Page::clocksFrame(double beta, double slowLite) { pageClocksFrame(beta, slowLite); }
 void Page::recordProgress(double seen, double frames) { pageRecordProgress(seen, frames); }

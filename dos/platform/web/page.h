@@ -4,11 +4,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/key_text.h"
 
 namespace zeltravdos::web {
+
+// A setting of the page's address refused: as the address gives it, and
+// the values it may take (empty when its name says them).
+struct RefusedSetting {
+    std::string name, value, values;
+};
 
 // Every call of the program into the page's JavaScript, each reaching one
 // callback of the page's bridge.js (Module.page.NAME) or the browser itself.
@@ -57,9 +64,9 @@ public:
     static std::string language();
     // The start settings of the page's address as "name=value" lines.
     static std::string startSettings();
-    // A setting of the address refused, with the values it may take (empty
-    // when its name says them).
-    static void settingsRefused(const char* name, const char* value, const char* values);
+    // The settings of the address refused, in the address's order, all at
+    // once.
+    static void settingsRefused(const std::vector<RefusedSetting>& refused);
     // The program's v/c and play speed at a frame's first key poll.
     static void clocksFrame(double beta, double slowLite);
     // A recording of a cycle: its progress in frames, its GIF file, or why

@@ -4,14 +4,15 @@
 // "Twee lichtklokken": folded away at the start; opened, the clocks run on
 // the program's frames with its v/c and play speed, and at v/c 0.6 after
 // 10500 frames of SlowLite 1000 (t = 10.5) the clocks' canvas is the reviewed
-// picture, to the pixel, with 5 ticks at rest and 4 moving. A held program
-// paints nothing more; a new v/c starts both clocks again; on a phone the
-// opened clocks fit the screen.
+// picture, to the pixel, with 5 ticks at rest and 4 moving; each tick comes
+// with the time that shows it. A held program paints nothing more; a new
+// v/c starts both clocks again; on a phone the opened clocks fit the
+// screen; a restart takes them back to a new page's.
 
 import fs from "node:fs";
 import path from "node:path";
 
-import { canvasIndices, check, holdAt, legendShown, openPage, setHook, waitUntil } from "./harness.mjs";
+import { canvasIndices, check, endAndRestart, holdAt, legendShown, openPage, setHook, waitUntil } from "./harness.mjs";
 import { difference, indicesOfPng } from "./images.mjs";
 
 export default async function clocks({ browser, url, workDir }) {
@@ -25,6 +26,9 @@ export default async function clocks({ browser, url, workDir }) {
     globalThis.pageLanguage = (await import("./language.js")).language;
   });
   const state = () => page.evaluate(() => globalThis.pageClocks.state);
+  // The canvas shows the clocks after `steps` frames (the picture of a
+  // frame before it that looks the same counts: no paint is due for it).
+  const drawnAt = (steps) => globalThis.pageClocks.state.steps === steps && globalThis.pageClocks.state.drawn;
   await page.keyboard.press("F1");
   await setHook(page, "holdAt", 1000);
   await page.keyboard.press("F1");
@@ -37,9 +41,14 @@ export default async function clocks({ browser, url, workDir }) {
   const start = await state();
   check("the clocks take the program's v/c and play speed", Math.abs(start.beta - 0.6) < 1e-6 && start.slowLite === 1000,
         JSON.stringify(start));
+  // t = 1.96: the time shown reaches the first tick at rest, and it is counted.
+  await holdAt(page, 1100 + 1960 - start.steps);
+  await waitUntil(page, "the clocks drawn at t = 1.96", drawnAt, 1960);
+  const firstTick = await page.locator("#clocks-rest").textContent();
+  check("t = 2.0 shown with its tick", firstTick === "In rust\ntikken: 1\nt = 2.0", firstTick);
   const at105Frame = 1100 + 10500 - start.steps;
   await holdAt(page, at105Frame);
-  await waitUntil(page, "the clocks at t = 10.5", () => globalThis.pageClocks.state.drawnSteps === 10500);
+  await waitUntil(page, "the clocks drawn at t = 10.5", drawnAt, 10500);
   const at105 = await state();
   check("10500 frames are t = 10.5", at105.time === 10.5, JSON.stringify(at105));
   const expectedFile = path.join(path.dirname(new URL(import.meta.url).pathname), "expected", "two_clocks_vc0.6_t10.5.png");
@@ -85,6 +94,24 @@ export default async function clocks({ browser, url, workDir }) {
                                              canvas: document.getElementById("clocks-canvas").getBoundingClientRect().width }));
   check("the opened clocks fit a 360 px screen", phone.page <= 360 && phone.canvas <= 360 && phone.canvas > 300,
         JSON.stringify(phone));
+  // Esc, and the program started again: the opened clocks as a new page's
+  // show them before its first frame, picture, numbers and all.
+  const shown = (p) => p.evaluate(() => ["clocks-rest", "clocks-moving", "clocks-legend"]
+    .map((id) => document.getElementById(id).textContent));
+  const fresh = await openPage(browser, url, {}, { clockMs: 43200000 });
+  await legendShown(fresh.page);
+  await fresh.page.click("#clocks-toggle");
+  await waitUntil(fresh.page, "a new page's clocks drawn",
+                  () => document.getElementById("clocks-rest").textContent !== "");
+  const freshCanvas = await canvasIndices(fresh.page, "clocks-canvas"), freshTexts = await shown(fresh.page);
+  await fresh.context.close();
+  await endAndRestart(page);
+  await waitUntil(page, "the clocks drawn at zero", drawnAt, 0);
+  const restarted = await state(), restartedTexts = await shown(page);
+  check("a restart takes the clocks back to a new page's", restarted.time === 0 && restarted.beta === 0 &&
+        restarted.slowLite === 1000 && restarted.open && JSON.stringify(restartedTexts) === JSON.stringify(freshTexts) &&
+        difference(await canvasIndices(page, "clocks-canvas"), freshCanvas) === "",
+        `${JSON.stringify(restarted)} ${restartedTexts.join(" | ")} for ${freshTexts.join(" | ")}`);
   await page.click("#clocks-toggle");
   check("the button folds them away again", await page.locator("#clocks").isHidden());
   check("no page errors with the clocks", errors.length === 0, errors.join("; "));

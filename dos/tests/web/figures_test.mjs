@@ -4,15 +4,17 @@
 // "Wat je ziet": the figures of a state reached by keys (v/c 0.60 with
 // Lorentz, then the space view with traces), each legend swatch a colour on
 // the canvas; beside the screen at 1280x800, below it and closed on a phone,
-// open at a tap, the screen's size the same; the keys' captions.
+// open at a tap, the screen's size the same; after Esc and a restart, as at
+// the page's start; the keys' captions.
 
-import { canvasIndices, check, legendShown, openPage, screenPicture, setHook, waitUntil } from "./harness.mjs";
+import { canvasIndices, check, endAndRestart, legendShown, openPage, screenPicture, setHook, waitUntil } from "./harness.mjs";
 import { indexOfColour } from "./images.mjs";
 
 export default async function figures({ browser, url }) {
   const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1280, height: 800 } },
                                                    { clockMs: 43200000, fast: 1 });
   await legendShown(page);
+  const panelAtStart = await page.locator("#figures-body").innerHTML();
   const picture = async () => JSON.stringify(await screenPicture(page));
   const before = await picture();
   await page.keyboard.press("F1");
@@ -71,6 +73,14 @@ export default async function figures({ browser, url }) {
         await page.locator("#figures").evaluate((e) => e.open) && panel.x >= stage.x + stage.width &&
         panel.x + panel.width <= 1280 && (await picture()) === before, `stage ${JSON.stringify(stage)}, panel ${
         JSON.stringify(panel)}, picture ${await picture()} was ${before}`);
+  // Esc, and the program started again: the panel as at the page's start
+  // on the legend page, then the new run's figures from its first cycle.
+  await endAndRestart(page);
+  const afterRestart = await page.locator("#figures-body").innerHTML();
+  check("after a restart the panel is as at the page's start", afterRestart === panelAtStart, afterRestart);
+  await page.keyboard.press("F1");
+  await page.keyboard.press("F1");
+  await waitUntil(page, "the restarted run's figures", panelHas, "v/c = 0.00");
   check("no page errors with the panel", errors.length === 0, errors.join("; "));
   await context.close();
 

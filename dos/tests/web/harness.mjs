@@ -3,8 +3,9 @@
 //
 // What the browser tests share: their checks and counts, the bounded wait
 // for a condition in the page, the test page opened and steered through its
-// hook (platform/web/test_page.h), the canvas read as palette indices, the
-// headless runner's language, and the end that reports the checks.
+// hook (platform/web/test_page.h), the program ended and started again, the
+// canvas read as palette indices, the headless runner's language, and the
+// end that reports the checks.
 
 import { palette } from "./images.mjs";
 
@@ -62,6 +63,16 @@ export async function holdAt(page, frame) {
 // The legend page, the program's first: it waits there with a timed wait.
 export const legendShown = (page) =>
   waitUntil(page, "the legend page", () => globalThis.zeltravTest && globalThis.zeltravTest.idles > 0);
+
+// Esc ends the program; the end line's button starts it again, which
+// shows its legend page.
+export async function endAndRestart(page) {
+  await page.keyboard.press("Escape");
+  await waitUntil(page, "the end line", () => !document.getElementById("end").hidden);
+  const idles = await page.evaluate(() => globalThis.zeltravTest.idles);
+  await page.click("#restart");
+  await waitUntil(page, "the legend page after the restart", (n) => globalThis.zeltravTest.idles > n, idles);
+}
 
 // The screen's place and size in the view, in device pixels (layout.js).
 export const screenPicture = (page) => page.evaluate(async () => (await import("./layout.js")).layout.picture);

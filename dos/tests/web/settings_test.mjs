@@ -5,7 +5,8 @@
 // sub-path: a table of addresses against zeltravdos-headless's shots of the
 // same settings and against the same keys pressed in the page; refused
 // values and their message, hostile ones too; the lesson guide's links; the
-// copy button's address reopening the same picture.
+// copy button's address reopening the same picture, and keeping the page's
+// language.
 
 import fs from "node:fs";
 import path from "node:path";
@@ -77,32 +78,43 @@ async function checkAddresses(browser, base, headlessShot) {
   await context.close();
 }
 
+// Each refused setting named, with its values: one in a sentence, more in a
+// list (`text` is the message's lines then), the same name and value once.
+const defaults = "De pagina begint met de standaardinstellingen.";
 const refusals = [
-  { query: "vc=0.62&view=2d", text: "Het adres vraagt vc=0.62, maar v/c kan alleen -0.90 tot 0.90 in stappen van 0.05 zijn. " +
-    "De pagina begint met de standaardinstellingen." },
-  { query: "direct=1&ymod=0.5", text: "Het adres vraagt ymod=0.5, maar de lengte van de y-as kan alleen een van 0.09, 0.10, " +
+  { query: "vc=0.62&view=2d", text: ["Het adres vraagt vc=0.62, maar v/c kan alleen -0.90 tot 0.90 in stappen van 0.05 zijn. " +
+    defaults] },
+  { query: "direct=1&ymod=0.5", text: ["Het adres vraagt ymod=0.5, maar de lengte van de y-as kan alleen een van 0.09, 0.10, " +
     "0.11, 0.12, 0.14, 0.15, 0.16, 0.18, 0.20, 0.22, 0.24, 0.26, 0.29, 0.32, 0.35, 0.39, 0.42, 0.47, 0.51, 0.56, 0.62, " +
-    "0.68, 0.75, 0.83, 0.91, 1.00, 1.10, 1.21 zijn. De pagina begint met de standaardinstellingen." },
-  { query: "direct=1&view=3D", text: "Het adres vraagt view=3D, maar de view kan alleen 3d of 2d zijn. " +
-    "De pagina begint met de standaardinstellingen.",
-    english: "The address asks for view=3D, but the view can only be 3d or 2d. The page starts with its default settings." },
+    "0.68, 0.75, 0.83, 0.91, 1.00, 1.10, 1.21 zijn. " + defaults] },
+  { query: "direct=1&view=3D", text: ["Het adres vraagt view=3D, maar de view kan alleen 3d of 2d zijn. " + defaults],
+    english: ["The address asks for view=3D, but the view can only be 3d or 2d. The page starts with its default settings."] },
+  { query: "vc=abc&les=3&view=4d&lorentz=1&vc=abc&spoor=2&vc=0.6",
+    text: ["Het adres vraagt 3 waarden die niet kunnen:", "vc=abc: v/c kan alleen -0.90 tot 0.90 in stappen van 0.05 zijn.",
+           "view=4d: de view kan alleen 3d of 2d zijn.", "spoor=2: het spoor kan alleen 0 of 1 zijn.", defaults],
+    english: ["The address asks for 3 values the settings cannot take:",
+              "vc=abc: v/c can only be -0.90 to 0.90 in steps of 0.05.", "view=4d: the view can only be 3d or 2d.",
+              "spoor=2: tracing (spoor) can only be 0 or 1.", "The page starts with its default settings."] },
 ];
 
 async function checkRefusals(browser, base, headlessShot) {
   const context = await browser.newContext({ locale: "nl-NL", viewport: { width: 1280, height: 800 } });
   const legend = headlessShot({}, 0);
+  const lines = (page) => page.locator("#settings-message-text").evaluate((e) =>
+    (e.children.length === 0 ? [e] : [...e.querySelectorAll(":scope > p, li")]).map((l) => l.textContent));
   for (const r of refusals) {
     const { page, errors } = await openPage(context, `${base}?${r.query}`, { clockMs: 43200000, fast: 1 });
     await waitUntil(page, "the legend page", () => globalThis.zeltravTest.idles > 0);
     const message = page.locator("#settings-message");
-    const text = await message.locator("span").textContent();
-    check(`?${r.query}: the refusal is shown`, (await message.isVisible()) && text === r.text, text);
+    const text = await lines(page);
+    check(`?${r.query}: the refusal is shown`, (await message.isVisible()) && JSON.stringify(text) === JSON.stringify(r.text),
+          text.join(" | "));
     const diff = await canvasDifference(page, legend);
     check(`?${r.query}: the page starts with its defaults, on the legend page`, diff === "", diff);
     if (r.english) {
       await page.locator("#languages button[data-language=en]").click();
-      const english = await message.locator("span").textContent();
-      check(`?${r.query}: the refusal in English`, english === r.english, english);
+      const english = await lines(page);
+      check(`?${r.query}: the refusal in English`, JSON.stringify(english) === JSON.stringify(r.english), english.join(" | "));
       await page.locator("#languages button[data-language=nl]").click();  // remembered for the page's next visits
     }
     await page.locator("#settings-message button").click();
@@ -116,6 +128,27 @@ async function checkRefusals(browser, base, headlessShot) {
   const diff = await canvasDifference(page, headlessShot({ direct: "1", vc: "0.6" }, 101));
   check("an unknown name in the address is passed over", diff === "" && await page.locator("#settings-message").isHidden(), diff);
   await context.close();
+
+  // Forty refusals on a phone: the box stays on the stage, its list scrolls
+  // and its button is in view.
+  const phone = await browser.newContext({ locale: "nl-NL", viewport: { width: 360, height: 740 }, hasTouch: true,
+                                           isMobile: true });
+  const many = Array.from({ length: 40 }, (_, i) => `vc=${i + 1}`).join("&");
+  const { page: small, errors } = await openPage(phone, `${base}?${many}`, { clockMs: 43200000, fast: 1 });
+  await waitUntil(small, "the legend page", () => globalThis.zeltravTest.idles > 0);
+  const boxes = await small.evaluate(() => {
+    const box = (id) => JSON.parse(JSON.stringify(document.querySelector(id).getBoundingClientRect()));
+    const list = document.getElementById("settings-message-text");
+    return { stage: box("#stage"), message: box("#settings-message"), button: box("#settings-message button"),
+             items: list.querySelectorAll("li").length, scrolls: list.scrollHeight > list.clientHeight };
+  });
+  const within = (b) => b.top >= boxes.stage.top && b.bottom <= boxes.stage.bottom + 0.5 && b.height > 0;
+  check("forty refusals: all listed, the box within the stage, the list scrolled, the button in view",
+        boxes.items === 40 && boxes.scrolls && within(boxes.message) && within(boxes.button), JSON.stringify(boxes));
+  await small.locator("#settings-message button").tap();
+  check("forty refusals: the box can be closed", await small.locator("#settings-message").isHidden());
+  check("forty refusals: no page errors", errors.length === 0, errors.join("; "));
+  await phone.close();
 }
 
 // Hostile values in the address: a refused value is shown as the desktop
@@ -140,7 +173,7 @@ async function checkHostileValues(browser, base) {
     const { page, errors } = await openPage(context, `${base}?${h.query}`, { clockMs: 43200000, fast: 1 });
     await waitUntil(page, "the legend page", () => globalThis.zeltravTest.idles > 0);
     const message = page.locator("#settings-message");
-    const text = await message.locator("span").textContent();
+    const text = await message.locator("#settings-message-text").textContent();
     check(`${h.what}: the refusal is shown`, await message.isVisible(), text);
     if (h.text) check(`${h.what}: the value as the desktop quotes it`, text === h.text, text);
     const stage = await page.locator("#stage").boundingBox();
@@ -203,6 +236,44 @@ async function checkCopyButton(browser, base, origin) {
   await context.close();
 }
 
+// The copied address keeps the page's language where another browser
+// would not choose it: one the address named, or one the browser's
+// languages do not choose (from the switch). The browser's language, the
+// address, the switch pressed, then the copied address's query.
+const languageCopies = [
+  { locale: "nl-NL", query: "", copies: "" },
+  { locale: "nl-NL", query: "lang=en", copies: "lang=en" },
+  { locale: "nl-NL", query: "", press: "en", copies: "lang=en" },
+  { locale: "nl-NL", query: "lang=nl", copies: "lang=nl" },
+  { locale: "en-GB", query: "", copies: "" },
+  { locale: "en-GB", query: "", press: "nl", copies: "lang=nl" },
+  { locale: "en-GB", query: "lang=fr", copies: "lang=en" },
+  { locale: "en-GB", query: "lang=en&vc=0.6&direct=1", press: "nl", frame: 100, copies: "vc=0.60&direct=1&lang=nl" },
+];
+
+async function checkCopiedLanguage(browser, base, origin) {
+  for (const c of languageCopies) {
+    const context = await browser.newContext({ locale: c.locale, viewport: { width: 1280, height: 800 } });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin });
+    const hold = c.frame === undefined ? {} : { holdAt: c.frame };
+    const { page, errors } = await openPage(context, `${base}${c.query ? "?" + c.query : ""}`,
+                                            { clockMs: 43200000, fast: 1, ...hold });
+    if (c.frame === undefined) {
+      await waitUntil(page, "the legend page", () => globalThis.zeltravTest.idles > 0);
+    } else {
+      await held(page, c.frame);
+    }
+    if (c.press) await page.locator(`#languages button[data-language=${c.press}]`).click();
+    await page.locator("#copy-address").click();
+    await waitUntil(page, "the copied address", () => document.getElementById("settings-status").textContent !== "");
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    const name = `${c.locale} ?${c.query}${c.press ? ", " + c.press + " pressed" : ""}`;
+    check(`${name}: the copied address is ?${c.copies}`, copied === base + (c.copies ? "?" + c.copies : ""), copied);
+    check(`${name}: no page errors`, errors.length === 0, errors.join("; "));
+    await context.close();
+  }
+}
+
 export default async function settings({ browser, pageDir, headlessRunner, workDir }) {
   const server = await listen(pageDir, 0);
   const origin = `http://127.0.0.1:${server.server.address().port}`;
@@ -214,6 +285,7 @@ export default async function settings({ browser, pageDir, headlessRunner, workD
     await checkHostileValues(browser, base);
     await checkLessonLinks(browser, base, pageDir);
     await checkCopyButton(browser, base, origin);
+    await checkCopiedLanguage(browser, base, origin);
   } finally {
     await server.stop();
   }

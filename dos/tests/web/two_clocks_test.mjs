@@ -4,14 +4,15 @@
 // The page's two light clocks without the page, against the textbook: the
 // moving pulse runs gamma arm lengths per half tick at the speed of light,
 // the counters part by the factor gamma, a restart takes both back to zero,
-// and nothing drifts over a million ticks.
+// and nothing drifts over a million ticks. The numbers under the clocks
+// count each tick with the time that shows it.
 //
 // node two_clocks_test.mjs
 
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { lightClockAt, lorentzFactor, restartPeriod, track, twoClocksAt } from "../../app/web/page/two_clocks_model.js";
+import { lightClockAt, lorentzFactor, restartPeriod, shownAt, track, twoClocksAt } from "../../app/web/page/two_clocks_model.js";
 
 // Each check is a case of node's test runner, which reports and sets the exit code.
 const check = (name, ok, detail = "") => test(name, () => assert.ok(ok, detail));
@@ -100,3 +101,43 @@ check("both restart together at the end", before.moving.x > 7.49 && before.movin
       before.moving.ticks === 4 && after.moving.x < 0.01 && after.rest.ticks === 0 && after.moving.ticks === 0);
 check("leftwards, from the right end", twoClocksAt(12.49, -0.6, track).moving.x < 0.01 &&
       twoClocksAt(12.51, -0.6, track).moving.x > 7.49);
+
+// The numbers shown: v/c, rest-frame time, the clock, and its ticks and
+// time as shown. A tick comes with the time shown reaching it, not with the
+// pulse's return a twentieth of L/c later, nor a step after it.
+const shownTable = [
+  ["at rest, 1.94", 0, 1.94, "rest", 0, "1.9"],
+  ["at rest, 1.96: 2.0 with its tick", 0, 1.96, "rest", 1, "2.0"],
+  ["at rest, 2", 0, 2, "rest", 1, "2.0"],
+  ["0.6 at 2.43, moving", 0.6, 2.43, "moving", 0, "1.9"],
+  ["0.6 at 2.44, moving: 2.0 with its tick", 0.6, 2.44, "moving", 1, "2.0"],
+  ["float 0.6 at 10: 8.0 with its fourth tick", f06, 10, "moving", 4, "8.0"],
+  ["0.6 at 11.994: 12.0 with its sixth tick", 0.6, 11.994, "rest", 6, "12.0"],
+];
+for (const [name, beta, t, clock, ticks, time] of shownTable) {
+  const shown = shownAt(t, beta)[clock];
+  check(`shown: ${name}`, shown.ticks === ticks && shown.time === time, JSON.stringify(shown));
+}
+
+// At every thousandth of L/c (a frame of the default play speed) over
+// twelve L/c, a clock's ticks are its time shown halved and cut, each tick
+// one at a time, back to none at a restart.
+for (const beta of [0, 0.05, f06, -0.8, 0.9]) {
+  const counted = { rest: 0, moving: 0 };
+  let runs = 0, fault = "";
+  for (let frame = 0; frame <= 12000 && fault === ""; frame++) {
+    const shown = shownAt(frame / 1000, beta);
+    if (shown.clocks.runs !== runs) {
+      runs = shown.clocks.runs;
+      counted.rest = counted.moving = 0;
+    }
+    for (const clock of ["rest", "moving"]) {
+      const { ticks, time } = shown[clock];
+      if (ticks !== Math.floor(Number(time) / 2 + 1e-9) || ticks < counted[clock] || ticks > counted[clock] + 1) {
+        fault = `frame ${frame}, ${clock} after ${counted[clock]} ticks: ${ticks} at ${time}`;
+      }
+      counted[clock] = ticks;
+    }
+  }
+  check(`the ticks shown at ${beta} are the time shown halved, one at a time`, fault === "", fault);
+}

@@ -32,7 +32,7 @@ export const pageCallbacks = [
   "recordDone",      // (bytes): the recorded cycle's GIF file
   "recordFailed",    // (reason): why a recording ended without a file, a catalogue key
   "startSettings",   // (): the address's settings, [name, value] pairs
-  "settingsRefused", // (name, value, values): a setting of the address refused, and the values it may take
+  "settingsRefused", // (refused): the address's refused settings, [name, value, values it may take] each
   "language",        // (): the page's language as the program starts
   "showEnd",         // (key, detail): the program's end, a catalogue key ("ended", "stopped", "stoppedInternal")
   "restartAsked",    // (): a promise, kept when the page starts the program again

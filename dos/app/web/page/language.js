@@ -30,17 +30,15 @@ function remembered() {
     return null;  // storage refused (a private window, a file: page)
   }
 }
-function first() {
-  const asked = known(new URLSearchParams(location.search).get("lang"));
-  if (asked) return asked;
-  const kept = remembered();
-  if (kept) return kept;
+// The browser's own choice: the first of its languages with a catalogue.
+function browsers() {
   for (const tag of navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language]) {
     if (known(tag)) return known(tag);
   }
   return source;
 }
-let current = first();
+const address = new URLSearchParams(location.search);
+let current = known(address.get("lang")) ?? remembered() ?? browsers();
 
 function text(key, ...values) {
   const t = catalogues[current][key] ?? catalogues[source][key] ?? key;
@@ -97,6 +95,10 @@ document.addEventListener("DOMContentLoaded", apply);
 export const language = {
   catalogues, languages, text, use,
   get current() { return current; },
+  // The language the browser's languages choose, and whether the page's
+  // address names one (`?lang=`, known or not).
+  browsers: browsers(),
+  inAddress: address.has("lang"),
   // f(language) after every change.
   onChange(f) { changed.push(f); },
 };

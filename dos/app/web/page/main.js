@@ -3,8 +3,10 @@
 //
 // The page's one script: its parts in the order they add to the page (the
 // focus order of the buttons they add follows it), then the program, with
-// the callbacks the parts give it (bridge.js names them all). A program
-// that cannot start says why on the end line and as the page's error.
+// the callbacks the parts give it (bridge.js names them all). A restart
+// takes the panel and the clocks back to what they show at the page's
+// start. A program that cannot start says why on the end line and as the
+// page's error.
 
 import "./language.js";
 import { layout } from "./layout.js";
@@ -15,6 +17,10 @@ import { settings } from "./settings.js";
 import "./offline.js";
 import { start } from "./bridge.js";
 
+page.onRestart(() => {
+  figures.show(null);
+  clocks.reset();
+});
 start({
   ...page.callbacks,
   ...settings.callbacks,

@@ -168,15 +168,20 @@ function showEnd(key, detail) {
   endLine.hidden = false;
   restartButton.focus();
 }
-// The program waits on the end line until the button starts it again.
+// The program waits on the end line until the button starts it again;
+// what shows its last run goes back to the page's start first.
 let restart = null;
+const restarted = [];
 function restartAsked() {
   return new Promise((resolve) => { restart = resolve; });
 }
 restartButton.addEventListener("click", () => {
   endLine.hidden = true;
   restartButton.blur();
-  if (restart) restart();
+  if (restart) {
+    for (const f of restarted) f();
+    restart();
+  }
   restart = null;
 });
 
@@ -191,5 +196,7 @@ export const page = {
     language: () => language.current,
   },
   get audio() { return audio; },
+  // f() as the page starts the program again, before its first frame.
+  onRestart(f) { restarted.push(f); },
 };
 

@@ -3,7 +3,7 @@
 //
 // Settings from the page's address: ?vc=0.6&view=2d&standpunt=bewegend&...
 // (the names of zeltravdos --help), handed to the program, which reaches
-// them with its own keys; a refused one is shown over the screen. The
+// them with its own keys; the refused ones are shown over the screen. The
 // button copies the address of the settings on the screen now. Its texts
 // are in language.js; its calls of the program bridge.js's.
 
@@ -39,11 +39,14 @@ function allowed(name, values) {
   return text("allowedEither", ...words);
 }
 
-const message = document.createElement("p");
+// The refusals over the top of the screen, in the address's order; the
+// box stays within the stage, its text scrolled and its button in view.
+const message = document.createElement("div");
 message.id = "settings-message";
 message.setAttribute("role", "alert");
 message.hidden = true;
-const messageText = document.createElement("span");
+const messageText = document.createElement("div");
+messageText.id = "settings-message-text";
 const close = document.createElement("button");
 close.type = "button";
 close.dataset.text = "settingRefusedClose";
@@ -51,15 +54,30 @@ close.textContent = text("settingRefusedClose");
 close.addEventListener("click", () => { message.hidden = true; });
 message.append(messageText, " ", close);
 document.getElementById("stage").append(message);
-let refused = null;
-function showRefusal() {
-  if (!refused) return;
-  const [name, value, values] = refused;
-  messageText.textContent = text("settingRefused", name, shown(value), text("setting_" + name), allowed(name, values));
+let refused = [];  // [name, value, values] of each refused setting
+
+// The message for the refused settings: one sentence for one, else a list
+// between two. Every name and value of the address the message shows is
+// written here.
+function showRefusals() {
+  if (refused.length === 0) return;
+  const says = ([name, value, values], key) =>
+    text(key, name, shown(value), text("setting_" + name), allowed(name, values));
+  message.classList.toggle("many", refused.length > 1);
+  if (refused.length === 1) {
+    messageText.replaceChildren(says(refused[0], "settingRefused"));
+    return;
+  }
+  const element = (tag, textContent) => Object.assign(document.createElement(tag), { textContent });
+  const list = element("ul", "");
+  list.append(...refused.map((r) => element("li", says(r, "settingRefusedItem"))));
+  messageText.replaceChildren(element("p", text("settingRefusedMany", refused.length)), list,
+                              element("p", text("settingRefusedDefaults")));
 }
-function settingsRefused(name, value, values) {
-  refused = [name, value, values];
-  showRefusal();
+function settingsRefused(all) {
+  refused = all;
+  showRefusals();
+  messageText.scrollTop = 0;
   message.hidden = false;
 }
 
@@ -81,13 +99,16 @@ function showCopied() {
   if (copied) status.textContent = text(copied[0], copied[1]);
 }
 language.onChange(() => {
-  showRefusal();
+  showRefusals();
   showCopied();
 });
 
-// The page's own address (a sub-path too), with the settings as its query.
+// The page's own address (a sub-path too), with the settings as its query,
+// and the page's language when another page would not choose it by itself:
+// one the browser's languages do not choose, or one the address named.
 function address() {
-  const query = program.settingsQuery();
+  const own = language.current !== language.browsers || language.inAddress;
+  const query = [program.settingsQuery(), own ? "lang=" + language.current : ""].filter((q) => q !== "").join("&");
   return location.origin + location.pathname + (query ? "?" + query : "");
 }
 button.addEventListener("click", async () => {

@@ -8,7 +8,7 @@
 // change of v/c starts both clocks again.
 
 import { language } from "./language.js";
-import { height, lorentzFactor, paintInto, shownAt, timeText, width } from "./two_clocks_model.js";
+import { height, lorentzFactor, paintInto, shownAt, width } from "./two_clocks_model.js";
 
 const button = document.getElementById("clocks-toggle");
 const panel = document.getElementById("clocks");
@@ -22,7 +22,9 @@ const words = new Uint32Array(image.data.buffer);
 // The texts from the page's catalogue of the language in use (language.js).
 const text = language.text;
 
-const state = { beta: 0, slowLite: 1000, base: 0, steps: 0, paints: 0, drawnKey: "", drawnSteps: -1 };
+// The program's v/c and play speed until its first frame says them.
+const atStart = { beta: 0, slowLite: 1000 };
+const state = { ...atStart, base: 0, steps: 0, paints: 0, drawnKey: "" };
 const time = () => state.base + state.steps / state.slowLite;
 let pending = false;
 
@@ -33,12 +35,10 @@ function paint() {
   if (shown.key === state.drawnKey) return;
   paintInto(words, t, state.beta);
   context.putImageData(image, 0, 0);
-  const c = shown.clocks;
-  restText.textContent = text("clocksRest", c.rest.ticks, timeText(c.rest.ownTime));
-  movingText.textContent = text("clocksMoving", state.beta.toFixed(2), c.moving.ticks, timeText(c.moving.ownTime));
+  restText.textContent = text("clocksRest", shown.rest.ticks, shown.rest.time);
+  movingText.textContent = text("clocksMoving", state.beta.toFixed(2), shown.moving.ticks, shown.moving.time);
   legendText.textContent = text("clocksLegend", lorentzFactor(state.beta).toFixed(3));
   state.drawnKey = shown.key;
-  state.drawnSteps = state.steps;
   state.paints++;
 }
 // Drawn at the next animation frame, once, whatever the frames before it.
@@ -71,6 +71,13 @@ function frame(beta, slowLite) {
   ask();
 }
 
+// The program started again: the clocks as at the page's start, open or not.
+function reset() {
+  Object.assign(state, atStart);
+  state.drawnKey = "";
+  restart();
+}
+
 function setOpen(open) {
   panel.hidden = !open;
   button.textContent = text(open ? "clocksClose" : "clocksOpen");
@@ -89,10 +96,12 @@ language.onChange(() => {
 });
 
 export const clocks = {
-  frame,
-  // The state as it is at each look: for the browser test.
+  frame, reset,
+  // The state as it is at each look: for the browser test. `drawn`: the
+  // canvas and the numbers are those of the clocks' time now.
   get state() {
-    return { beta: state.beta, slowLite: state.slowLite, steps: state.steps, time: time(), paints: state.paints,
-             drawnSteps: state.drawnSteps, open: !panel.hidden };
+    const drawn = !panel.hidden && !pending && shownAt(time(), state.beta).key === state.drawnKey;
+    return { beta: state.beta, slowLite: state.slowLite, steps: state.steps, time: time(), paints: state.paints, drawn,
+             open: !panel.hidden };
   },
 };

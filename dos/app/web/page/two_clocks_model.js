@@ -6,7 +6,7 @@
 // A frame of the program moves the rest frame's time on by 1/slowLite of the
 // arm's light time, so a tick of the clock at rest lasts 2 slowLite frames
 // (4 s at the start) whatever v/c, and the moving clock's 2 gamma slowLite.
-// Times are shown to a tenth of L/c.
+// Times are shown to a tenth of L/c, each tick with the time that shows it.
 //
 // Lengths are in arm lengths L, times in the arm's light time L/c; a tick is
 // one round trip of the pulse from the clock's base to its mirror and back.
@@ -69,21 +69,27 @@ const vga = [
 ];
 
 const pixel = (armLengths) => Math.round(armLengths * arm);
-// Times to the nearest tenth, the text made from the same whole number
-// that tells whether the text changed.
-const tenths = (time) => Math.round(time * 10);
-const timeText = (time) => (tenths(time) / 10).toFixed(1);
 const pulseRow = (h) => baseY - pixel(h);
+
+// What a clock's numbers say: its own time to the nearest tenth, and its
+// ticks as that time counts them: a tick (2 L/c, 20 tenths) is counted when
+// the time shown reaches it, so "t = 2.0" comes with its tick. The text and
+// the ticks are made from the whole number of tenths that tells whether
+// they changed.
+function shownReading(clock) {
+  const tenths = Math.round(clock.ownTime * 10);
+  return { tenths, ticks: Math.floor(tenths / 20), time: (tenths / 10).toFixed(1) };
+}
 
 // What the picture and its numbers show at (t, beta): a change of any
 // asks for a new picture.
 function shownAt(t, beta) {
   const c = twoClocksAt(t, beta, track);
+  const rest = shownReading(c.rest), moving = shownReading(c.moving);
   return {
-    clocks: c,
+    clocks: c, rest, moving,
     // The moving pulse's way begins and turns with the half ticks.
-    key: [c.runs, Math.floor(c.runTime / lorentzFactor(beta)), c.rest.ticks, c.moving.ticks,
-          tenths(c.rest.ownTime), tenths(c.moving.ownTime),
+    key: [c.runs, Math.floor(c.runTime / lorentzFactor(beta)), rest.tenths, moving.tenths,
           pulseRow(c.rest.height), trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)].join(),
   };
 }
@@ -153,5 +159,4 @@ function paintInto(words, t, beta) {
   drawInto(words, t, beta, vgaWords);
 }
 
-export { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, paintInto, shownAt, timeText, width, height, arm, track,
-         vga };
+export { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, paintInto, shownAt, width, height, arm, track, vga };
