@@ -19,19 +19,10 @@ DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
 # How long `make fuzz` runs each fuzz target, and in how many processes.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
-# The version, from the one place CMake keeps it.
-VERSION := $(shell sed -n 's/^project.zeltrav VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-# What is built carries the last commit's time, not the build's, unless the
-# caller sets one (outside a git checkout, dpkg-buildpackage takes the changelog's).
-ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
-SOURCE_DATE_EPOCH := $(shell [ "$$(git rev-parse --show-toplevel 2>/dev/null)" = "$(CURDIR)" ] && git log -1 --format=%ct)
-endif
-ifneq ($(SOURCE_DATE_EPOCH),)
-export SOURCE_DATE_EPOCH
-endif
 
 .PHONY: all deps deps-user deps-dev deps-web deps-web-test deps-package programs build build-sanitize build-fuzz \
-	dos win web-build web web-test test fuzz bench package check-package check-clean-install dist docs clean
+	dos win web-build web web-test test fuzz bench package check-package check-clean-install check-clean-build \
+	dist docs clean
 
 all: build
 
@@ -128,19 +119,28 @@ docs: build
 package: deps-package
 	@bash scripts/build-package $(BUILD_PKG) $(JOBS)
 
-# The package's checks, and a second build in another folder that must give
-# the same .debs byte for byte.
+# The package's checks, a rebuild of its .dsc in another folder that must
+# give the same .debs byte for byte, then the packages installed into fresh
+# minimal Debian 12 roots with their autopkgtests (root, network, a few minutes).
 check-package: package
 	@bash scripts/check-package $(BUILD_PKG) $(BUILD_PKG)-again $(JOBS)
+	@bash scripts/check-clean-install $(BUILD_PKG) bookworm
 
-# The upstream tarball: the committed tree, without debian/.
+# The upstream tarball of the committed tree, without debian/: the same
+# bytes as the orig tarball `make package` makes of that tree.
 dist: deps-package
-	@git archive --format=tar --prefix=zeltrav-$(VERSION)/ HEAD | xz -6 -T1 >zeltrav-$(VERSION).tar.xz
-	@echo zeltrav-$(VERSION).tar.xz
+	@bash scripts/build-package --dist .
 
-# apt install of the package into a fresh minimal Debian 12 (root, network, a few minutes).
+# The same installs, then piuparts over the packages.
 check-clean-install: package
-	@bash scripts/check-clean-install $(BUILD_PKG)/zeltrav_*.deb
+	@bash scripts/check-clean-install --piuparts $(BUILD_PKG) bookworm
+
+# The source package built in fresh Debian 12 and 13 roots from its
+# Build-Depends alone, its tests run, each release's lintian on it and the
+# installs of check-clean-install (with piuparts) of what it built.
+check-clean-build: package
+	@bash scripts/check-clean-build $(BUILD_PKG)/zeltrav_*.dsc bookworm
+	@bash scripts/check-clean-build $(BUILD_PKG)/zeltrav_*.dsc trixie
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_PKG)-again $(BUILD_FUZZ) $(BUILD_WEB)
