@@ -22,7 +22,7 @@ FUZZ_JOBS ?= 1
 
 .PHONY: all deps deps-user deps-dev deps-web deps-web-test deps-package programs build build-sanitize build-fuzz \
 	dos win web-build web web-test test fuzz bench package check-package check-clean-install check-clean-build \
-	dist docs clean
+	check-clean-build-bookworm check-clean-build-trixie dist docs clean
 
 all: build
 
@@ -99,9 +99,10 @@ web-test: deps-web-test build web-build
 		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work $(WEB_TESTS)
 
 # A minute of each fuzz target, then all tests, in a normal build and in one
-# with AddressSanitizer and UBSan, then the package and what it installs,
-# and the web page in a browser.
-test: build build-sanitize build-fuzz check-package web-test
+# with AddressSanitizer and UBSan, then the package and what it installs
+# (Debian 12), its build, lintian and installs on Debian 13, and the web
+# page in a browser.
+test: build build-sanitize build-fuzz check-package check-clean-build-trixie web-test
 	@bash dos/fuzz/run-fuzzers $(BUILD_FUZZ) 60
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
@@ -137,10 +138,11 @@ check-clean-install: package
 
 # The source package built in fresh Debian 12 and 13 roots from its
 # Build-Depends alone, its tests run, each release's lintian on it and the
-# installs of check-clean-install (with piuparts) of what it built.
-check-clean-build: package
-	@bash scripts/check-clean-build $(BUILD_PKG)/zeltrav_*.dsc bookworm
-	@bash scripts/check-clean-build $(BUILD_PKG)/zeltrav_*.dsc trixie
+# installs of check-clean-install (with piuparts) of what it built; on
+# Debian 12 first `make dos` and `make win` after the README's first step.
+check-clean-build: check-clean-build-bookworm check-clean-build-trixie
+check-clean-build-bookworm check-clean-build-trixie: check-clean-build-%: package
+	@bash scripts/check-clean-build $(BUILD_PKG)/zeltrav_*.dsc $*
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_PKG)-again $(BUILD_FUZZ) $(BUILD_WEB)
