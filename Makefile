@@ -19,19 +19,10 @@ DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
 # How long `make fuzz` runs each fuzz target, and in how many processes.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
-# The version, from the one place CMake keeps it.
-VERSION := $(shell sed -n 's/^project.zeltrav VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-# What is built carries the last commit's time, not the build's, unless the
-# caller sets one (outside a git checkout, dpkg-buildpackage takes the changelog's).
-ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
-SOURCE_DATE_EPOCH := $(shell [ "$$(git rev-parse --show-toplevel 2>/dev/null)" = "$(CURDIR)" ] && git log -1 --format=%ct)
-endif
-ifneq ($(SOURCE_DATE_EPOCH),)
-export SOURCE_DATE_EPOCH
-endif
 
 .PHONY: all deps deps-user deps-dev deps-web deps-web-test deps-package programs build build-sanitize build-fuzz \
-	dos win web-build web web-test test fuzz bench package check-package check-clean-install dist docs clean
+	dos win web-build web web-test test fuzz bench package check-package check-clean-install check-clean-build \
+	check-clean-build-bookworm check-clean-build-trixie dist docs clean
 
 all: build
 
@@ -108,9 +99,10 @@ web-test: deps-web-test build web-build
 		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work $(WEB_TESTS)
 
 # A minute of each fuzz target, then all tests, in a normal build and in one
-# with AddressSanitizer and UBSan, then the package and what it installs,
-# and the web page in a browser.
-test: build build-sanitize build-fuzz check-package web-test
+# with AddressSanitizer and UBSan, then the package and what it installs
+# (Debian 12), its build, lintian and installs on Debian 13, and the web
+# page in a browser.
+test: build build-sanitize build-fuzz check-package check-clean-build-trixie web-test
 	@bash dos/fuzz/run-fuzzers $(BUILD_FUZZ) 60
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
@@ -128,19 +120,29 @@ docs: build
 package: deps-package
 	@bash scripts/build-package $(BUILD_PKG) $(JOBS)
 
-# The package's checks, and a second build in another folder that must give
-# the same .debs byte for byte.
+# The package's checks, a rebuild of its .dsc in another folder that must
+# give the same .debs byte for byte, then the packages installed into fresh
+# minimal Debian 12 roots with their autopkgtests (root, network, a few minutes).
 check-package: package
 	@bash scripts/check-package $(BUILD_PKG) $(BUILD_PKG)-again $(JOBS)
+	@bash scripts/check-clean-install $(BUILD_PKG) bookworm
 
-# The upstream tarball: the committed tree, without debian/.
+# The upstream tarball of the committed tree, without debian/: the same
+# bytes as the orig tarball `make package` makes of that tree.
 dist: deps-package
-	@git archive --format=tar --prefix=zeltrav-$(VERSION)/ HEAD | xz -6 -T1 >zeltrav-$(VERSION).tar.xz
-	@echo zeltrav-$(VERSION).tar.xz
+	@bash scripts/build-package --dist .
 
-# apt install of the package into a fresh minimal Debian 12 (root, network, a few minutes).
+# The same installs, then piuparts over the packages.
 check-clean-install: package
-	@bash scripts/check-clean-install $(BUILD_PKG)/zeltrav_*.deb
+	@bash scripts/check-clean-install --piuparts $(BUILD_PKG) bookworm
+
+# The source package built in fresh Debian 12 and 13 roots from its
+# Build-Depends alone, its tests run, each release's lintian on it and the
+# installs of check-clean-install (with piuparts) of what it built; on
+# Debian 12 first `make dos` and `make win` after the README's first step.
+check-clean-build: check-clean-build-bookworm check-clean-build-trixie
+check-clean-build-bookworm check-clean-build-trixie: check-clean-build-%: package
+	@bash scripts/check-clean-build $(BUILD_PKG)/zeltrav_*.dsc $*
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_PKG)-again $(BUILD_FUZZ) $(BUILD_WEB)

@@ -53,7 +53,9 @@ reason() {  # PROGRAM KIND
 
 # write PROGRAM MODE WHO PATH: sets rc and err.
 write() {
-    local run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG)
+    # The messages in each program's own language; the characters in UTF-8, as
+    # Qt 6.8 (Debian 13) warns of any other on stderr.
+    local run=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG LC_CTYPE=C.UTF-8)
     [ "$2" = old ] && run+=(LD_PRELOAD="$old_system" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
     [ "$3" = nobody ] && run=(as_nobody "${run[@]}")
     if [ "$1" = dos ]; then
