@@ -66,8 +66,23 @@ bool EventPicker::pickAt(QPointF at) {
     picks_.append(*picked);
     placeMarks();
     emit picksChanged();
+    const bool opening = !form_->figuresWindow || form_->figuresWindow->isHidden();
     form_->showFigures();  // opened, or raised over the window the click raised
+    if (opening) keepMarksInSight();
     return true;
+}
+
+// The figures window opens left of the panel, where the front of the ring
+// often is: over a mark, it goes to the main window's left edge instead.
+// Once open, it stays where the user puts it.
+void EventPicker::keepMarksInSight() {
+    QWidget* figures = form_->figuresWindow;
+    if (!figures) return;
+    const QRect covered(figures->pos(), figures->frameSize());
+    const bool coversMark = std::any_of(marks_.begin(), marks_.end(), [&](const EventMark* mark) {
+        return mark->isVisible() && covered.intersects(QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size()));
+    });
+    if (coversMark) figures->move(form_->mapToGlobal(QPoint(0, 0)).x(), figures->y());
 }
 
 void EventPicker::clear() {

@@ -74,6 +74,7 @@ protected:
 
 private:
     void placeMarks();
+    void keepMarksInSight();
 
     Form2* form_;
     QList<ShownEvent> picks_;

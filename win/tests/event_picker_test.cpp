@@ -178,6 +178,19 @@ private slots:
         }
     }
 
+    // Opened by a pick, the figures window leaves the picked event in sight.
+    void theFiguresOpenBesideTheMark() {
+        form->showMaximized();
+        QTRY_VERIFY_WITH_TIMEOUT(form->isMaximized() && form->width() > 600, 5000);
+        form->Timer1_Timer();
+        click(shownAt(*form, reflection(*form, 0)));
+        QVERIFY(form->figuresWindow && form->figuresWindow->isVisible());
+        const QRect figures(form->figuresWindow->pos(), form->figuresWindow->frameSize());
+        QVERIFY2(!figures.contains(form->mapToGlobal(picker().marks()[0]->geometry().center())),
+                 qPrintable(QStringLiteral("the figures at %1,%2 %3x%4 cover the mark")
+                                .arg(figures.x()).arg(figures.y()).arg(figures.width()).arg(figures.height())));
+    }
+
     // In 2D a dot of the front is an event too, at the moment drawn.
     void aDotOfTheFrontAtTheMomentShown() {
         form->Option4->setChecked(true);

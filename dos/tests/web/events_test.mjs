@@ -134,6 +134,49 @@ export default async function events({ browser, url }) {
   await page.keyboard.press("+");
   await waitUntil(page, "the report of v/c 0.65", () => document.getElementById("figures").textContent.includes("1.316"));
   check("a new v/c clears the picks", (await state(page)).picks.length === 0 && (await page.locator("#marks").isHidden()));
+
+  // In 2D a dot of the front at the moment on the screen: one that stands
+  // apart from every other event, on the program's yellow.
+  await page.keyboard.press("0");
+  await waitUntil(page, "the space view's report", async () =>
+    (await import("./events.js")).events.state.report.view3D === false);
+  // Off the x axis, which the centre's way covers; held at another frame
+  // while the dots are too close together, at most eight times.
+  const dotApart = () => page.evaluate(async () => {
+    const model = await import("./events_model.js");
+    const { program } = await import("./bridge.js");
+    const r = (await import("./events.js")).events.state.report;
+    const moment = program.sceneMoment();
+    const view = { beta: r.beta, yU: r.yU, yV: r.yV, view3D: false, fromMoving: r.fromMoving, time: moment };
+    const world = { left: r.worldLeft, top: r.worldTop, right: r.worldRight, bottom: r.worldBottom };
+    const all = model.shownEvents(view).map((e) => ({ ...e, at: model.project(e.rest, view) }));
+    const apart = all.filter((e) => e.kind === "frontDot" && e.ray % 18 !== 0).find((e) => all.every((o) => o === e ||
+      Math.hypot(o.at.u - e.at.u, o.at.v - e.at.v) > model.pixelsToLength(world, 4)));
+    return apart && { ray: apart.ray, t: apart.rest.t, moment, pixel: model.pixelOf(world, apart.at.u, apart.at.v) };
+  });
+  let dot = null;
+  for (let tries = 0; tries < 8 && !dot; tries++) {
+    if (tries > 0) await setHook(page, "holdAt", -1);
+    await holdAhead(page);
+    dot = await dotApart();
+  }
+  if (dot) {
+    const canvas = await canvasIndices(page);
+    const yellowNear = [-1, 0, 1].some((dy) => [-1, 0, 1].some((dx) =>
+      canvas[(dot.pixel.y + dy) * 640 + dot.pixel.x + dx] === "e"));
+    check("the dot of the front at the program's moment is where the program drew it", yellowNear, JSON.stringify(dot));
+    const at = await page.evaluate(async (pixel) => {
+      const p = (await import("./layout.js")).layout.picture, box = document.getElementById("view").getBoundingClientRect();
+      return { x: box.left + (p.left + (pixel.x + 0.5) * p.width / 640) / devicePixelRatio,
+               y: box.top + (p.top + (pixel.y + 0.5) * p.height / 480) / devicePixelRatio };
+    }, dot.pixel);
+    await page.mouse.click(at.x, at.y);
+    const [pick] = (await state(page)).picks;
+    check("a click on it picks that dot, at that moment", pick && pick.kind === "frontDot" && pick.ray === dot.ray &&
+          pick.rest.t === dot.t, JSON.stringify([pick, dot]));
+  } else {
+    check("a dot of the front stands apart from the other events", false, "none found");
+  }
   check("no page errors with picked events", errors.length === 0, errors.join("; "));
   await context.close();
 
