@@ -230,7 +230,7 @@
         <translation>Clear the events</translation>
     </message>
     <message>
-        <location filename="../scene/event_picker.cpp" line="87"/>
+        <location filename="../scene/event_picker.cpp" line="102"/>
         <source>gebeurtenis %1</source>
         <translation>event %1</translation>
     </message>
@@ -729,7 +729,7 @@
 <context>
     <name>zeltrav4::StartSettings</name>
     <message>
-        <location filename="../app/main.cpp" line="33"/>
+        <location filename="../app/main.cpp" line="27"/>
         <source>Start settings, each set on its control before the first cycle:
 </source>
         <translation>Start settings, each set on its control before the first cycle:
@@ -776,32 +776,32 @@
         <translation>Tracing</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="75"/>
+        <location filename="../app/start_settings.cpp" line="83"/>
         <source>%1 to %2</source>
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="77"/>
+        <location filename="../app/start_settings.cpp" line="85"/>
         <source>%1 in steps of %2</source>
         <translation>%1 in steps of %2</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="80"/>
+        <location filename="../app/start_settings.cpp" line="89"/>
         <source>%1, a factor 1.5 apart</source>
         <translation>%1, a factor 1.5 apart</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="90"/>
+        <location filename="../app/start_settings.cpp" line="93"/>
         <source>%1 or %2</source>
         <translation>%1 or %2</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="106"/>
+        <location filename="../app/start_settings.cpp" line="111"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="116"/>
+        <location filename="../app/start_settings.cpp" line="129"/>
         <source>%1 takes %2</source>
         <translation>%1 takes %2</translation>
     </message>
@@ -809,13 +809,13 @@
 <context>
     <name>zeltrav4::TwoClocksWindow</name>
     <message>
-        <location filename="../scene/two_clocks_window.cpp" line="104"/>
-        <location filename="../scene/two_clocks_window.cpp" line="237"/>
+        <location filename="../scene/two_clocks_window.cpp" line="106"/>
+        <location filename="../scene/two_clocks_window.cpp" line="239"/>
         <source>Twee lichtklokken</source>
         <translation>Two light clocks</translation>
     </message>
     <message>
-        <location filename="../scene/two_clocks_window.cpp" line="170"/>
+        <location filename="../scene/two_clocks_window.cpp" line="172"/>
         <source>In rust
 tikken: %1
 t = %2</source>
@@ -824,7 +824,7 @@ ticks: %1
 t = %2</translation>
     </message>
     <message>
-        <location filename="../scene/two_clocks_window.cpp" line="171"/>
+        <location filename="../scene/two_clocks_window.cpp" line="173"/>
         <source>Bewegend, v/c = %1
 tikken: %2
 t&apos; = t/γ = %3</source>
@@ -833,7 +833,7 @@ ticks: %2
 t&apos; = t/γ = %3</translation>
     </message>
     <message>
-        <location filename="../scene/two_clocks_window.cpp" line="176"/>
+        <location filename="../scene/two_clocks_window.cpp" line="178"/>
         <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
         <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, olive: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
     </message>
@@ -916,27 +916,27 @@ t&apos; = t/γ = %3</translation>
         <translation>Text file busy</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="18"/>
+        <location filename="../platform/whole_file.cpp" line="43"/>
         <source>het is geen gewoon bestand</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="19"/>
+        <location filename="../platform/whole_file.cpp" line="44"/>
         <source>het is een symbolische koppeling van een andere gebruiker</source>
         <translation>it is a symbolic link of another user</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="20"/>
+        <location filename="../platform/whole_file.cpp" line="45"/>
         <source>het is een symbolische koppeling naar een bestand dat er niet is</source>
         <translation>it is a symbolic link to a missing file</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="21"/>
+        <location filename="../platform/whole_file.cpp" line="46"/>
         <source>het is een symbolische koppeling naar een map</source>
         <translation>it is a symbolic link to a folder</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="22"/>
+        <location filename="../platform/whole_file.cpp" line="47"/>
         <source>het is een symbolische koppeling naar iets anders dan een gewoon bestand</source>
         <translation>it is a symbolic link to something other than a regular file</translation>
     </message>
