@@ -23,6 +23,10 @@ struct SceneReport {
     bool fromMoving = false;
     bool tracing = false;
     bool lorentz = false;
+    // The screen's world window in arm lengths (the pixel a point lands on)
+    // and the projected unit y vector, as the picture is drawn.
+    double worldLeft = 0, worldTop = 0, worldRight = 0, worldBottom = 0;
+    double yU = 0, yV = 0;
 
     struct Colours {
         int restAxes = -1;      // x (and t) of the rest frame, y from -1 to 0
@@ -38,6 +42,7 @@ struct SceneReport {
         int lorentzLengths = -1;  // 1/gamma on x, gamma on t, and their markers
         int lorentzMarks = -1;    // the markers x = 1 and t = 1 and their lines
         int lorentzLines = -1;    // the ring's front and the tick t' = 1
+        int events = -1;          // the page's marks of picked events, never the scene's own
     } colours;
 };
 

@@ -31,8 +31,8 @@ void Program::startUp() {
     s_.openGraphicsScreen();
     windowScale = 100 * unitLength / 95;
     // 2.66666, a single-precision constant, not 8/3.
-    const auto halfWidth = stored(double(2.66666f) * windowScale);
-    s_.setWorldWindow(-halfWidth, -2 * windowScale, halfWidth, 2 * windowScale);
+    worldHalfWidth = stored(double(2.66666f) * windowScale);
+    s_.setWorldWindow(-worldHalfWidth, -2 * windowScale, worldHalfWidth, 2 * windowScale);
     key = keyF1;
     showLegendScreen();
     showControlsScreen();

@@ -85,6 +85,7 @@ public:
     float yV = 0;
     float rayIndexMax = 36;
     float windowScale = 100;
+    float worldHalfWidth = 0;  // the world window: x from -worldHalfWidth to +worldHalfWidth, y +-2 windowScale
     float gammaLength = 0;
     float gammaBetaLength = 0;
 

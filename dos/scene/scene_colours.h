@@ -14,5 +14,8 @@ inline constexpr int ringEdgeColour = vga::lightMagenta;  // the cut plane's edg
 inline constexpr int frontColour = vga::yellow;
 inline constexpr int worldLineColour = vga::cyan;
 inline constexpr std::array<float, 4> traceColours{vga::black, vga::darkGrey, vga::brown, vga::darkGrey};  // by cycleCount
+// The marks a device may put over the screen for picked events: a colour
+// the animation's screen never shows (the key list's credits only).
+inline constexpr int eventMarkColour = vga::lightRed;
 
 }  // namespace zeltravdos

@@ -21,6 +21,12 @@ void Program::reportScene() {
     r.fromMoving = viewFromMoving;
     r.tracing = tracing;
     r.lorentz = showLorentz;
+    r.worldLeft = -double(worldHalfWidth) / unitLength;
+    r.worldRight = double(worldHalfWidth) / unitLength;
+    r.worldTop = 2 * double(windowScale) / unitLength;
+    r.worldBottom = -2 * double(windowScale) / unitLength;
+    r.yU = yU;
+    r.yV = yV;
     SceneReport::Colours& c = r.colours;
     c.restAxes = vga::lightGrey;
     c.ticks = vga::white;  // the text colour after the status rows
@@ -42,6 +48,7 @@ void Program::reportScene() {
         c.lorentzMarks = vga::white;
         if (beta != 0) c.lorentzLines = vga::blue;
     }
+    c.events = eventMarkColour;
     s_.reportScene(r);
 }
 

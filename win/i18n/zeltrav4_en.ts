@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>EventTexts</name>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="17"/>
+        <source>het uitzenden in het midden</source>
+        <translation>the emission at the centre</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="18"/>
+        <source>de terugkeer in het midden</source>
+        <translation>the return to the centre</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="19"/>
+        <source>de reflectie van straal %1 (%2°)</source>
+        <translation>the reflection of ray %1 (%2°)</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="20"/>
+        <source>een stip van het lichtfront, straal %1 (%2°)</source>
+        <translation>a dot of the light front, ray %1 (%2°)</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="35"/>
+        <source>Gebeurtenis %1 (%2): %3</source>
+        <translation>Event %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="36"/>
+        <source>ruststelsel: x = %1, y = %2, t = %3</source>
+        <translation>rest frame: x = %1, y = %2, t = %3</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="37"/>
+        <source>bewegend stelsel: x&apos; = %1, y&apos; = %2, t&apos; = %3</source>
+        <translation>moving frame: x&apos; = %1, y&apos; = %2, t&apos; = %3</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="41"/>
+        <source>Δt = %1, Δt&apos; = %2 (de tweede min de eerste)</source>
+        <translation>Δt = %1, Δt&apos; = %2 (the second less the first)</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="43"/>
+        <source>Dezelfde t&apos; en een andere t: gelijktijdig in het bewegende stelsel, niet in het ruststelsel.</source>
+        <translation>The same t&apos; and a different t: simultaneous in the moving frame, not in the rest frame.</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="45"/>
+        <source>Dezelfde t en een andere t&apos;: gelijktijdig in het ruststelsel, niet in het bewegende stelsel.</source>
+        <translation>The same t and a different t&apos;: simultaneous in the rest frame, not in the moving frame.</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="47"/>
+        <source>Dezelfde t en dezelfde t&apos;: gelijktijdig in beide stelsels.</source>
+        <translation>The same t and the same t&apos;: simultaneous in both frames.</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="49"/>
+        <source>Een andere t en een andere t&apos;: in geen van beide stelsels gelijktijdig.</source>
+        <translation>A different t and a different t&apos;: simultaneous in neither frame.</translation>
+    </message>
+</context>
+<context>
     <name>Figures</name>
     <message>
         <location filename="../scene/figures.cpp" line="26"/>
@@ -160,273 +223,299 @@
     </message>
 </context>
 <context>
+    <name>zeltrav4::EventPicker</name>
+    <message>
+        <location filename="../scene/event_picker.cpp" line="36"/>
+        <source>Gebeurtenissen wissen</source>
+        <translation>Clear the events</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_picker.cpp" line="102"/>
+        <source>gebeurtenis %1</source>
+        <translation>event %1</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::EventReadout</name>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="56"/>
+        <source>Gebeurtenissen</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <location filename="../scene/event_readout.cpp" line="63"/>
+        <source>Een derde klik op het plaatje begint opnieuw; Esc wist de gebeurtenissen.</source>
+        <translation>A third click on the picture starts again; Esc clears the events.</translation>
+    </message>
+</context>
+<context>
     <name>zeltrav4::Form2</name>
     <message>
-        <location filename="../scene/form2.cpp" line="108"/>
+        <location filename="../scene/form2.cpp" line="110"/>
         <source>Zeltrav 2D/3D</source>
         <translation>Zeltrav 2D/3D</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="148"/>
+        <location filename="../scene/form2.cpp" line="152"/>
         <location filename="../scene/handlers.cpp" line="32"/>
         <source>v/c : %1</source>
         <translation>v/c : %1</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="150"/>
+        <location filename="../scene/form2.cpp" line="154"/>
         <location filename="../scene/handlers.cpp" line="39"/>
         <source>SloDwn : %1</source>
         <translation>SloDwn : %1</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="152"/>
+        <location filename="../scene/form2.cpp" line="156"/>
         <location filename="../scene/handlers.cpp" line="45"/>
         <source>arg y : %1</source>
         <translation>arg y : %1</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="154"/>
+        <location filename="../scene/form2.cpp" line="158"/>
         <location filename="../scene/handlers.cpp" line="53"/>
         <source>mod y : %1</source>
         <translation>mod y : %1</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="156"/>
+        <location filename="../scene/form2.cpp" line="160"/>
         <source>Standpunt</source>
         <translation>Seen from</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="156"/>
+        <location filename="../scene/form2.cpp" line="160"/>
         <source>Ruststelsel</source>
         <translation>Rest frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="156"/>
+        <location filename="../scene/form2.cpp" line="160"/>
         <source>Bew. stelsel</source>
         <translation>Mov. frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="158"/>
+        <location filename="../scene/form2.cpp" line="162"/>
         <source>View 3D/2D</source>
         <translation>View 3D/2D</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="158"/>
-        <location filename="../scene/form2.cpp" line="212"/>
+        <location filename="../scene/form2.cpp" line="162"/>
+        <location filename="../scene/form2.cpp" line="216"/>
         <source>3D = xyt</source>
         <translation>3D = xyt</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="158"/>
-        <location filename="../scene/form2.cpp" line="213"/>
+        <location filename="../scene/form2.cpp" line="162"/>
+        <location filename="../scene/form2.cpp" line="217"/>
         <source>2D = xy</source>
         <translation>2D = xy</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="160"/>
+        <location filename="../scene/form2.cpp" line="164"/>
         <source>&amp;Lorentz</source>
         <translation>&amp;Lorentz</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="162"/>
+        <location filename="../scene/form2.cpp" line="166"/>
         <source>&amp;Tracing</source>
         <translation>&amp;Tracing</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="165"/>
+        <location filename="../scene/form2.cpp" line="169"/>
         <source>&amp;End</source>
         <translation>&amp;End</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="166"/>
+        <location filename="../scene/form2.cpp" line="170"/>
         <source>&gt;?</source>
         <translation>&gt;?</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="168"/>
+        <location filename="../scene/form2.cpp" line="172"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="193"/>
+        <location filename="../scene/form2.cpp" line="197"/>
         <source>lichtklokken</source>
         <translation>light clocks</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="193"/>
+        <location filename="../scene/form2.cpp" line="197"/>
         <source>schermvlak (u,v): standaard u=x, v=t; y-as hierin geprojecteerd</source>
         <translation>screen plane (u,v): by default u=x, v=t; the y axis projected into it</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="194"/>
+        <location filename="../scene/form2.cpp" line="198"/>
         <source>x-as van het ruststelsel</source>
         <translation>x axis of the rest frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="195"/>
+        <location filename="../scene/form2.cpp" line="199"/>
         <source>x&apos;-as van het bewegend stelsel</source>
         <translation>x&apos; axis of the moving frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="196"/>
+        <location filename="../scene/form2.cpp" line="200"/>
         <source>t-as van het ruststelsel</source>
         <translation>t axis of the rest frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="197"/>
+        <location filename="../scene/form2.cpp" line="201"/>
         <source>t&apos;-as van het bewegend stelsel</source>
         <translation>t&apos; axis of the moving frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="198"/>
+        <location filename="../scene/form2.cpp" line="202"/>
         <source>y-as, in beide stelsels dezelfde</source>
         <translation>y axis, the same in both frames</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="199"/>
+        <location filename="../scene/form2.cpp" line="203"/>
         <source>bediening</source>
         <translation>controls</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="199"/>
+        <location filename="../scene/form2.cpp" line="203"/>
         <source>snelheid, afspeelsnelheid, projectie y-as en vlaggen</source>
         <translation>speed, play speed, projected y axis and flags</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="200"/>
         <location filename="../scene/form2.cpp" line="204"/>
+        <location filename="../scene/form2.cpp" line="208"/>
         <source>snelheid v/c</source>
         <translation>speed v/c</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="200"/>
+        <location filename="../scene/form2.cpp" line="204"/>
         <source>snelheid bewegend stelsel beta = v/c: -.9 -&gt; +.9</source>
         <translation>speed of the moving frame beta = v/c: -.9 -&gt; +.9</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="201"/>
         <location filename="../scene/form2.cpp" line="205"/>
+        <location filename="../scene/form2.cpp" line="209"/>
         <source>vertraging</source>
         <translation>slow-down</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="201"/>
+        <location filename="../scene/form2.cpp" line="205"/>
         <source>afspeelsnelheid SloDwn: ~snelheid lichtstralen</source>
         <translation>play speed SloDwn: ~speed of the light rays</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="202"/>
+        <location filename="../scene/form2.cpp" line="206"/>
         <source>hoek y-as</source>
         <translation>angle of the y axis</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="202"/>
+        <location filename="../scene/form2.cpp" line="206"/>
         <source>hoek projectie y-as arg y: 0° -&gt; 360°</source>
         <translation>angle of the projected y axis arg y: 0° -&gt; 360°</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="203"/>
         <location filename="../scene/form2.cpp" line="207"/>
+        <location filename="../scene/form2.cpp" line="211"/>
         <source>grootte y-as</source>
         <translation>length of the y axis</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="203"/>
+        <location filename="../scene/form2.cpp" line="207"/>
         <source>grootte projectie y-as mod y: 0.10 -&gt; 1.20</source>
         <translation>length of the projected y axis mod y: 0.10 -&gt; 1.20</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="206"/>
+        <location filename="../scene/form2.cpp" line="210"/>
         <source>hoek y-as in graden</source>
         <translation>angle of the y axis in degrees</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="208"/>
+        <location filename="../scene/form2.cpp" line="212"/>
         <source>standpunt</source>
         <translation>seen from</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="208"/>
+        <location filename="../scene/form2.cpp" line="212"/>
         <source>ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)</source>
         <translation>rest frame/moving frame (relativity of simultaneity)</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="209"/>
+        <location filename="../scene/form2.cpp" line="213"/>
         <source>ruststelsel</source>
         <translation>rest frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="209"/>
+        <location filename="../scene/form2.cpp" line="213"/>
         <source>standpunt in het ruststelsel x,y,t</source>
         <translation>seen from the rest frame x,y,t</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="210"/>
+        <location filename="../scene/form2.cpp" line="214"/>
         <source>bewegend stelsel</source>
         <translation>moving frame</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="210"/>
+        <location filename="../scene/form2.cpp" line="214"/>
         <source>standpunt in het bewegend stelsel x&apos;,y,t&apos;</source>
         <translation>seen from the moving frame x&apos;,y,t&apos;</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="211"/>
+        <location filename="../scene/form2.cpp" line="215"/>
         <source>view</source>
         <translation>view</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="211"/>
+        <location filename="../scene/form2.cpp" line="215"/>
         <source>2D(x,y)/3D(x,t,y)</source>
         <translation>2D(x,y)/3D(x,t,y)</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="212"/>
+        <location filename="../scene/form2.cpp" line="216"/>
         <source>tijdruimte x,y,t: lichtkegels</source>
         <translation>space-time x,y,t: light cones</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="213"/>
+        <location filename="../scene/form2.cpp" line="217"/>
         <source>ruimte x,y: lichtfronten</source>
         <translation>space x,y: light fronts</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="214"/>
+        <location filename="../scene/form2.cpp" line="218"/>
         <source>Lorentz</source>
         <translation>Lorentz</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="214"/>
+        <location filename="../scene/form2.cpp" line="218"/>
         <source>L.-vervormingen tonen</source>
         <translation>show the Lorentz figures: time dilation, length contraction</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="215"/>
+        <location filename="../scene/form2.cpp" line="219"/>
         <source>Tracing</source>
         <translation>Tracing</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="215"/>
+        <location filename="../scene/form2.cpp" line="219"/>
         <source>spoor lichtstralen trekken (=lichtkegel tonen)</source>
         <translation>trace the light rays (=show the light cones)</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="216"/>
+        <location filename="../scene/form2.cpp" line="220"/>
         <source>einde</source>
         <translation>end</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="216"/>
+        <location filename="../scene/form2.cpp" line="220"/>
         <source>het programma beëindigen</source>
         <translation>end the program</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="217"/>
+        <location filename="../scene/form2.cpp" line="221"/>
         <source>info</source>
         <translation>info</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="217"/>
+        <location filename="../scene/form2.cpp" line="221"/>
         <source>het helpvenster openen</source>
         <translation>open the help window</translation>
     </message>
@@ -434,17 +523,17 @@
 <context>
     <name>zeltrav4::FormFig</name>
     <message>
-        <location filename="../scene/form_fig.cpp" line="53"/>
+        <location filename="../scene/form_fig.cpp" line="54"/>
         <source>Getallen en legenda</source>
         <translation>Figures and legend</translation>
     </message>
     <message>
-        <location filename="../scene/form_fig.cpp" line="54"/>
+        <location filename="../scene/form_fig.cpp" line="55"/>
         <source>getallen en legenda</source>
         <translation>figures and legend</translation>
     </message>
     <message>
-        <location filename="../scene/form_fig.cpp" line="65"/>
+        <location filename="../scene/form_fig.cpp" line="66"/>
         <source>Legenda</source>
         <translation>Legend</translation>
     </message>
@@ -565,74 +654,74 @@
 <context>
     <name>zeltrav4::PictureExport</name>
     <message>
-        <location filename="../scene/picture_export.cpp" line="25"/>
+        <location filename="../scene/picture_export.cpp" line="26"/>
         <source>Afbeelding opslaan</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="26"/>
+        <location filename="../scene/picture_export.cpp" line="27"/>
         <source>Cyclus opnemen</source>
         <translation>Record cycle</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="28"/>
+        <location filename="../scene/picture_export.cpp" line="29"/>
         <source>%1 is niet opgeslagen: %2.</source>
         <translation>%1 was not saved: %2.</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="68"/>
+        <location filename="../scene/picture_export.cpp" line="69"/>
         <source>Afbeelding opslaan…</source>
         <translation>Save picture…</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="70"/>
-        <location filename="../scene/picture_export.cpp" line="189"/>
+        <location filename="../scene/picture_export.cpp" line="71"/>
+        <location filename="../scene/picture_export.cpp" line="193"/>
         <source>Cyclus opnemen…</source>
         <translation>Record cycle…</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="72"/>
+        <location filename="../scene/picture_export.cpp" line="73"/>
         <source>Getallen en legenda…</source>
         <translation>Figures and legend…</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="76"/>
+        <location filename="../scene/picture_export.cpp" line="77"/>
         <source>Eén stap</source>
         <translation>One step</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="103"/>
+        <location filename="../scene/picture_export.cpp" line="104"/>
         <source>-bew</source>
         <comment>file name: seen from the moving frame</comment>
         <translation>-moving</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="110"/>
+        <location filename="../scene/picture_export.cpp" line="111"/>
         <source>Hervatten</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="110"/>
+        <location filename="../scene/picture_export.cpp" line="111"/>
         <source>Pauzeren</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="156"/>
+        <location filename="../scene/picture_export.cpp" line="160"/>
         <source>PNG-afbeelding (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="177"/>
+        <location filename="../scene/picture_export.cpp" line="181"/>
         <source>GIF-animatie (*.gif)</source>
         <translation>GIF animation (*.gif)</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="189"/>
+        <location filename="../scene/picture_export.cpp" line="193"/>
         <source>Annuleren</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../scene/picture_export.cpp" line="235"/>
+        <location filename="../scene/picture_export.cpp" line="239"/>
         <source>De cyclus werd onderbroken; er is niets opgeslagen.</source>
         <translation>The cycle was interrupted; nothing was saved.</translation>
     </message>
@@ -640,7 +729,7 @@
 <context>
     <name>zeltrav4::StartSettings</name>
     <message>
-        <location filename="../app/main.cpp" line="35"/>
+        <location filename="../app/main.cpp" line="27"/>
         <source>Start settings, each set on its control before the first cycle:
 </source>
         <translation>Start settings, each set on its control before the first cycle:
@@ -687,34 +776,66 @@
         <translation>Tracing</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="75"/>
+        <location filename="../app/start_settings.cpp" line="83"/>
         <source>%1 to %2</source>
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="77"/>
+        <location filename="../app/start_settings.cpp" line="85"/>
         <source>%1 in steps of %2</source>
         <translation>%1 in steps of %2</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="80"/>
+        <location filename="../app/start_settings.cpp" line="89"/>
         <source>%1, a factor 1.5 apart</source>
         <translation>%1, a factor 1.5 apart</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="90"/>
+        <location filename="../app/start_settings.cpp" line="93"/>
         <source>%1 or %2</source>
         <translation>%1 or %2</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="106"/>
+        <location filename="../app/start_settings.cpp" line="111"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../app/start_settings.cpp" line="116"/>
+        <location filename="../app/start_settings.cpp" line="129"/>
         <source>%1 takes %2</source>
         <translation>%1 takes %2</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::TwoClocksWindow</name>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="106"/>
+        <location filename="../scene/two_clocks_window.cpp" line="239"/>
+        <source>Twee lichtklokken</source>
+        <translation>Two light clocks</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="172"/>
+        <source>In rust
+tikken: %1
+t = %2</source>
+        <translation>At rest
+ticks: %1
+t = %2</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="173"/>
+        <source>Bewegend, v/c = %1
+tikken: %2
+t&apos; = t/γ = %3</source>
+        <translation>Moving, v/c = %1
+ticks: %2
+t&apos; = t/γ = %3</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="178"/>
+        <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
+        <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, olive: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
     </message>
 </context>
 <context>
@@ -795,27 +916,27 @@
         <translation>Text file busy</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="18"/>
+        <location filename="../platform/whole_file.cpp" line="43"/>
         <source>het is geen gewoon bestand</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="19"/>
+        <location filename="../platform/whole_file.cpp" line="44"/>
         <source>het is een symbolische koppeling van een andere gebruiker</source>
         <translation>it is a symbolic link of another user</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="20"/>
+        <location filename="../platform/whole_file.cpp" line="45"/>
         <source>het is een symbolische koppeling naar een bestand dat er niet is</source>
         <translation>it is a symbolic link to a missing file</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="21"/>
+        <location filename="../platform/whole_file.cpp" line="46"/>
         <source>het is een symbolische koppeling naar een map</source>
         <translation>it is a symbolic link to a folder</translation>
     </message>
     <message>
-        <location filename="../platform/whole_file.cpp" line="22"/>
+        <location filename="../platform/whole_file.cpp" line="47"/>
         <source>het is een symbolische koppeling naar iets anders dan een gewoon bestand</source>
         <translation>it is a symbolic link to something other than a regular file</translation>
     </message>
@@ -823,38 +944,6 @@
         <location filename="../platform/whole_file.cpp" line="48"/>
         <source>het pad loopt via een symbolische koppeling van een andere gebruiker in een map die voor iedereen open staat</source>
         <translation>its path passes a symbolic link of another user in a folder open to all</translation>
-    </message>
-</context>
-<context>
-    <name>zeltrav4::TwoClocksWindow</name>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="67"/>
-        <location filename="../scene/two_clocks_window.cpp" line="184"/>
-        <source>Twee lichtklokken</source>
-        <translation>Two light clocks</translation>
-    </message>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="135"/>
-        <source>In rust
-tikken: %1
-t = %2</source>
-        <translation>At rest
-ticks: %1
-t = %2</translation>
-    </message>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="136"/>
-        <source>Bewegend, v/c = %1
-tikken: %2
-t&apos; = t/γ = %3</source>
-        <translation>Moving, v/c = %1
-ticks: %2
-t&apos; = t/γ = %3</translation>
-    </message>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="140"/>
-        <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
-        <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, olive: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
     </message>
 </context>
 </TS>

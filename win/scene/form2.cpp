@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "platform/colours.h"
+#include "scene/event_picker.h"
 #include "scene/form_fig.h"
 #include "scene/form_hlp.h"
 #include "scene/picture_export.h"
@@ -114,6 +115,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     createControls();
     pictures = new PictureExport(this);
     clocks = new TwoClocksLink(this);
+    events = new EventPicker(this);
     // The restored size; the window system chooses the place.
     resize(pixelsX(this, 6660), pixelsY(this, 5010));
     Form_Load();

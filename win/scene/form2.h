@@ -22,6 +22,7 @@ class QScrollBar;
 
 namespace zeltrav4 {
 
+class EventPicker;
 class FormFig;
 class FormHlp;
 class PictureExport;
@@ -143,6 +144,7 @@ public:
     void showFigures();
     PictureExport* pictures = nullptr;  // the surface's context menu
     TwoClocksLink* clocks = nullptr;    // "Twee lichtklokken", F3
+    EventPicker* events = nullptr;      // the events picked on the surface, their marks; Esc
 
 signals:
     // After every step is drawn, before its wait; at the end of every

@@ -15,6 +15,7 @@
 
 #include "platform/frame_margins.h"
 #include "platform/twips.h"
+#include "scene/event_readout.h"
 #include "scene/form2.h"
 #include "scene/picture_export.h"
 
@@ -66,6 +67,7 @@ FormFig::FormFig(Form2* form) : QWidget(nullptr, Qt::Window | Qt::Tool), form_(f
     legend_ = new QGridLayout(group);
     legend_->setColumnStretch(1, 1);
     box->addWidget(group);
+    box->addWidget(new EventReadout(form, this));
     box->addStretch(1);
     // Its keys work here too.
     addActions(form->pictures->windowActions());

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "platform/colours.h"
+#include "scene/event_picker.h"
 #include "scene/form2.h"
 
 namespace zeltrav4 {
@@ -117,9 +118,12 @@ QImage PictureExport::sceneView(Captions captions) const {
     QImage shown = surface.image();
     const int width = std::clamp(int(std::lround(form_->Picture1->x() * ratio)), 0, shown.width());
     shown = shown.copy(0, 0, width, shown.height());
-    QList<QLabel*> shownCaptions;
+    QList<QWidget*> shownCaptions;
     QRect around;  // logical pixels
-    for (QLabel* caption : {form_->x_as, form_->x_mov_as, form_->t_as, form_->t_mov_as, form_->y_as}) {
+    // The axis captions, then the marks of picked events while they are shown.
+    QList<QWidget*> over{form_->x_as, form_->x_mov_as, form_->t_as, form_->t_mov_as, form_->y_as};
+    over += form_->events->marks();
+    for (QWidget* caption : over) {
         if (!caption->isVisibleTo(form_)) continue;
         shownCaptions.append(caption);
         around |= caption->geometry();
@@ -137,7 +141,7 @@ QImage PictureExport::sceneView(Captions captions) const {
     {
         QPainter painter(&layer);
         painter.translate(-QPointF(origin) / ratio);
-        for (QLabel* caption : shownCaptions) caption->render(&painter, caption->pos(), QRegion(), QWidget::DrawChildren);
+        for (QWidget* caption : shownCaptions) caption->render(&painter, caption->pos(), QRegion(), QWidget::DrawChildren);
     }
     layer.setDevicePixelRatio(1);
     if (captions == Captions::overTheScene) return layer;

@@ -49,7 +49,7 @@ public:
     QList<QAction*> windowActions() const { return {figuresAction, pauseAction, stepAction}; }
 
     // What the user sees of the scene: the surface left of the panel with
-    // the axis captions over it, in device pixels. Over the scene, the
+    // the axis captions (and the marks of picked events) over it, in device pixels. Over the scene, the
     // captions' smoothed edges blend with whatever lies under them, as on
     // the screen; opaque, they are drawn as over the background, so that a
     // cycle's pictures share the first one's colours, as a GIF needs.

@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "geometry/events.h"
 #include "geometry/light_clock.h"
 #include "geometry/two_clocks.h"
 #include "scene/two_clocks_window.h"
@@ -69,6 +70,10 @@ std::optional<double> sceneFigure(const QString& kind, double beta, double t) {
     if (kind == "moving-ticks") return double(clocks.moving.ticks);
     if (kind == "rest-time") return clocks.rest.ownTime;
     if (kind == "moving-time") return clocks.moving.ownTime;
+    // Two reflections compared as the readout of picked events does, the second less the first.
+    if (kind == "side-to-front") return compareEvents(side, front, beta).dt;
+    if (kind == "side-to-front-moving") return compareEvents(side, front, beta).dtMoving;
+    if (kind == "rear-to-front") return compareEvents(rear, front, beta).dt;
     return std::nullopt;
 }
 
@@ -188,7 +193,7 @@ private slots:
         QStringList unused;
         const QList<Mark> found = marks(html, unused);
         for (const char* kind : {"gamma", "inverse", "tick", "dilated", "curve-width", "ring-width", "drift",
-                                 "first-reflection", "last-reflection", "rest-ticks", "moving-ticks"}) {
+                                 "first-reflection", "last-reflection", "rest-ticks", "moving-ticks", "side-to-front"}) {
             QVERIFY2(std::any_of(found.begin(), found.end(), [&](const Mark& m) { return m.kind == QLatin1String(kind); }),
                      kind);
         }

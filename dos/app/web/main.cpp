@@ -13,6 +13,7 @@
 #include "app/web/clock_feed.h"
 #include "app/web/cycle_recorder.h"
 #include "app/web/page_settings.h"
+#include "app/web/scene_moment.h"
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/web/page.h"
@@ -51,6 +52,7 @@ End runOnce() {
         program->startSettings = web::pageStartSettings();
         const web::SettingsWatch watch(*program);
         ClockFeed clocks(*device, *program);
+        const SceneMoment moment(*device, *program);
         program->run();
     } catch (const ProgramEnd&) {
         return {"ended", ""};

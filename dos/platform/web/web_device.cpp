@@ -180,13 +180,19 @@ void WebDevice::sceneReported(const SceneReport& r) {
     flag("fromMoving", r.fromMoving);
     flag("tracing", r.tracing);
     flag("lorentz", r.lorentz);
+    number("worldLeft", r.worldLeft);
+    number("worldTop", r.worldTop);
+    number("worldRight", r.worldRight);
+    number("worldBottom", r.worldBottom);
+    number("yU", r.yU);
+    number("yV", r.yV);
     const SceneReport::Colours& c = r.colours;
     json += "\"colours\":{";
     const std::pair<const char*, int> named[] = {
         {"restAxes", c.restAxes}, {"ticks", c.ticks}, {"movingAxis", c.movingAxis}, {"movingEnds", c.movingEnds},
         {"worldLine", c.worldLine}, {"centre", c.centre}, {"ring", c.ring}, {"ringEdge", c.ringEdge},
         {"fronts", c.fronts}, {"lorentzLengths", c.lorentzLengths}, {"lorentzMarks", c.lorentzMarks},
-        {"lorentzLines", c.lorentzLines}};
+        {"lorentzLines", c.lorentzLines}, {"events", c.events}};
     for (const auto& [name, index] : named) json += std::string("\"") + name + "\":" + colour(index) + ",";
     json += "\"traces\":[";
     for (std::size_t i = 0; i < c.traces.size(); ++i) json += (i ? "," : "") + colour(c.traces[i]);

@@ -7,10 +7,11 @@
 // the headless runner's shots, the saved picture and the recorded cycle,
 // the layout, the keys and the focus, the panel "Wat je ziet", the
 // languages, the bridge between the page and the program, the two light
-// clocks, the settings from the address and the page offline. Prints each
-// subject's time, then "N passed, N failed", and exits with 1 on any
-// failure; a subject that throws counts as one and the next runs. Names of
-// subjects after the folders run those alone.
+// clocks, the settings from the address, the page offline and the events
+// picked on the screen. Prints each subject's time, then "N passed, N
+// failed", and exits with 1 on any failure; a subject that throws counts as
+// one and the next runs. Names of subjects after the folders run those
+// alone.
 //
 // node browser_tests.mjs TEST_PAGE_DIR ZELTRAVDOS_HEADLESS NODE_MODULES_DIR WORK_DIR [SUBJECT...]
 
@@ -21,6 +22,7 @@ import path from "node:path";
 import bridge from "./bridge_test.mjs";
 import clocks from "./clocks_test.mjs";
 import exports from "./exports_test.mjs";
+import events from "./events_test.mjs";
 import figures from "./figures_test.mjs";
 import { check, runTest } from "./harness.mjs";
 import keys from "./keys_test.mjs";
@@ -31,7 +33,7 @@ import settings from "./settings_test.mjs";
 import states from "./states_test.mjs";
 import { chromiumPath, serve } from "./static_server.mjs";
 
-const subjects = { states, exports, layout, keys, figures, languages, bridge, clocks, settings, offline };
+const subjects = { states, exports, layout, keys, figures, languages, bridge, clocks, settings, offline, events };
 
 const [pageDir, headlessRunner, nodeModules, workDir, ...chosen] = process.argv.slice(2);
 const unknown = chosen.filter((name) => !(name in subjects));

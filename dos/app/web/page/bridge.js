@@ -20,6 +20,7 @@ export const programExports = [
   "_zeltravdos_record_cancel",  // (): stops that, leaving no file
   "_zeltravdos_set_language",   // (tag): the screen's texts in that language from its next redraw (app/web/main.cpp)
   "_zeltravdos_settings_query", // (): the settings on the screen as the address's query (app/web/page_settings.cpp)
+  "_zeltravdos_scene_moment",   // (): the moment of the frame on the screen, NaN off the scene (app/web/scene_moment.cpp)
 ];
 
 // What the program calls in the page, with what it hands over.
@@ -99,6 +100,11 @@ export const program = {
   // empty for the defaults or when no program runs.
   settingsQuery() {
     return instance === null ? "" : instance.UTF8ToString(instance._zeltravdos_settings_query());
+  },
+  // The time loop's value (in arm lengths) of the frame on the screen, which
+  // places the dots of the light front; NaN while the screen shows no scene.
+  sceneMoment() {
+    return instance === null ? NaN : instance._zeltravdos_scene_moment();
   },
 };
 

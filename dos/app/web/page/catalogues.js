@@ -133,6 +133,21 @@ export const catalogues = {
       "het consolelettertype van Debian en vallen onder de <a href=\"GPL-2.0-only.txt\">GPL 2.0</a>, en daarmee " +
       "deze pagina als geheel.\n      Met de runtime en bibliotheken van <a href=\"emscripten-copyright.txt\">" +
       "emscripten</a> en met <a href=\"giflib-COPYING.txt\">giflib</a>.",
+    eventsTitle: "Gebeurtenissen",
+    eventEmission: "het uitzenden in het midden",
+    eventReturn: "de terugkeer in het midden",
+    eventReflection: "de reflectie van straal {0} ({1}°)",
+    eventFrontDot: "een stip van het lichtfront, straal {0} ({1}°)",
+    eventHeading: "Gebeurtenis {0} ({1}): {2}",
+    eventRest: "ruststelsel: x = {0}, y = {1}, t = {2}",
+    eventMoving: "bewegend stelsel: x' = {0}, y' = {1}, t' = {2}",
+    eventDifferences: "Δt = {0}, Δt' = {1} (de tweede min de eerste)",
+    eventSameMovingTime: "Dezelfde t' en een andere t: gelijktijdig in het bewegende stelsel, niet in het ruststelsel.",
+    eventSameRestTime: "Dezelfde t en een andere t': gelijktijdig in het ruststelsel, niet in het bewegende stelsel.",
+    eventSameBoth: "Dezelfde t en dezelfde t': gelijktijdig in beide stelsels.",
+    eventSameNeither: "Een andere t en een andere t': in geen van beide stelsels gelijktijdig.",
+    eventsHint: "Een derde klik of tik op het scherm begint opnieuw; de knop wist de gebeurtenissen.",
+    eventsClear: "Gebeurtenissen wissen",
   },
   en: {
     name: "English",
@@ -259,5 +274,20 @@ export const catalogues = {
       "Debian's console font and fall under the <a href=\"GPL-2.0-only.txt\">GPL 2.0</a>, and with them " +
       "this page as a whole.\n      With the runtime and libraries of <a href=\"emscripten-copyright.txt\">" +
       "emscripten</a> and with <a href=\"giflib-COPYING.txt\">giflib</a>.",
+    eventsTitle: "Events",
+    eventEmission: "the emission at the centre",
+    eventReturn: "the return to the centre",
+    eventReflection: "the reflection of ray {0} ({1}°)",
+    eventFrontDot: "a dot of the light front, ray {0} ({1}°)",
+    eventHeading: "Event {0} ({1}): {2}",
+    eventRest: "rest frame: x = {0}, y = {1}, t = {2}",
+    eventMoving: "moving frame: x' = {0}, y' = {1}, t' = {2}",
+    eventDifferences: "Δt = {0}, Δt' = {1} (the second less the first)",
+    eventSameMovingTime: "The same t' and a different t: simultaneous in the moving frame, not in the rest frame.",
+    eventSameRestTime: "The same t and a different t': simultaneous in the rest frame, not in the moving frame.",
+    eventSameBoth: "The same t and the same t': simultaneous in both frames.",
+    eventSameNeither: "A different t and a different t': simultaneous in neither frame.",
+    eventsHint: "A third click or tap on the screen starts again; the button clears the events.",
+    eventsClear: "Clear the events",
   },
 };

@@ -93,7 +93,9 @@ function layOut() {
   for (let x = 0; x < fit.width; x++) columns[x] = Math.floor(x * screenWidth / fit.width);
   for (let y = 0; y < fit.height; y++) rows[y] = Math.floor(y * screenHeight / fit.height);
   paint(screenContext.getImageData(0, 0, screenWidth, screenHeight), 0, 0, screenWidth, screenHeight);
+  for (const f of laidOut) f(picture);
 }
+const laidOut = [];
 
 // The view takes the stage's corner (a device pixel: the stage starts at
 // the page's left and top) and as many whole device pixels of it as a CSS
@@ -150,4 +152,6 @@ function keyIsThePage(event) {
   return onControl && (event.key === "Enter" || event.key === " ");
 }
 
-export const layout = { layOut, keyIsThePage, fitPicture, paintScreen, get picture() { return picture; } };
+export const layout = { layOut, keyIsThePage, fitPicture, paintScreen, get picture() { return picture; },
+  // f(picture) after every new place or size of the screen in the view.
+  onLayOut: (f) => laidOut.push(f) };

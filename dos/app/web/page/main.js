@@ -13,6 +13,7 @@ import { layout } from "./layout.js";
 import { page } from "./page.js";
 import { figures } from "./figures.js";
 import { clocks } from "./two_clocks.js";
+import { events } from "./events.js";
 import { settings } from "./settings.js";
 import "./offline.js";
 import { start } from "./bridge.js";
@@ -24,9 +25,19 @@ page.onRestart(() => {
 start({
   ...page.callbacks,
   ...settings.callbacks,
-  paintScreen: layout.paintScreen,
-  sceneReport: figures.show,
+  paintScreen: (...rectangle) => {
+    layout.paintScreen(...rectangle);
+    events.painted();
+  },
+  sceneReport: (report) => {
+    figures.show(report);
+    events.sceneReport(report);
+  },
   clocksFrame: clocks.frame,
+  showEnd: (...end) => {
+    events.clear();
+    page.callbacks.showEnd(...end);
+  },
 }).catch((error) => {
   page.callbacks.programFault(error.message);
   throw error;

@@ -10,6 +10,7 @@
 import { program } from "./bridge.js";
 import { language } from "./language.js";
 import { layout } from "./layout.js";
+import { events } from "./events.js";
 
 const canvas = document.getElementById("screen");
 const app = document.getElementById("app");
@@ -120,9 +121,10 @@ function offerDownload(blob, name) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);  // once the browser has taken the file
 }
 
-// The screen's own 640x480 pixels: the canvas holds exactly the palette's colours.
+// The screen's own 640x480 pixels: the canvas holds exactly the palette's
+// colours; so do the marks of picked events while they are on it.
 savePictureButton.addEventListener("click", () => {
-  canvas.toBlob((blob) => {
+  events.pictureToSave(canvas).toBlob((blob) => {
     if (blob) offerDownload(blob, "zeltravdos.png");
   }, "image/png");
 });
