@@ -64,13 +64,13 @@ int DrawingSurface::pixelRadius(double radius) const {
 void DrawingSurface::drawLine(double u1, double v1, double u2, double v2, QRgb colour) {
     const QPoint a = toPixel(u1, v1);
     current_ = toPixel(u2, v2);
-    rasterise(a, current_, colour);
+    rasterise(a, current_, colours_(colour));
 }
 
 void DrawingSurface::drawLineTo(double u2, double v2, QRgb colour) {
     const QPoint a = current_;
     current_ = toPixel(u2, v2);
-    rasterise(a, current_, colour);
+    rasterise(a, current_, colours_(colour));
 }
 
 // Bresenham between the two pixels, both ends included, each pixel clipped
@@ -174,7 +174,8 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
     }
 }
 
-void DrawingSurface::drawCircle(double u, double v, double radius, QRgb colour) {
+void DrawingSurface::drawCircle(double u, double v, double radius, QRgb given) {
+    const QRgb colour = colours_(given);
     current_ = toPixel(u, v);
     const int r = pixelRadius(radius), cx = current_.x(), cy = current_.y();
     int px = r, py = 0;
@@ -221,7 +222,7 @@ void DrawingSurface::restoreLastLine() {
 // of a surface that shows the background (a new window's first cycle, a
 // change of setting just after a resize) sends nothing to the screen.
 void DrawingSurface::clear() {
-    const QRgb background = background_.rgb();
+    const QRgb background = colours_(background_.rgb());
     // Pieces of a row that are all background are passed over whole.
     constexpr int piece = 64;  // pixels
     std::array<QRgb, piece> blank;
@@ -312,7 +313,7 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
 void DrawingSurface::resizeEvent(QResizeEvent*) {
     const qreal dpr = devicePixelRatioF();
     QImage next(size() * dpr, QImage::Format_RGB32);
-    next.fill(background_);
+    next.fill(colours_(background_.rgb()));
     if (!image_.isNull()) {
         QPainter p(&next);
         p.drawImage(0, 0, image_);

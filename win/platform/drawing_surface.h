@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/colour_map.h"
+
 namespace zeltrav4 {
 
 // The persistent drawing surface of a window: a backing image in device
@@ -43,7 +45,7 @@ public:
     void drawCircle(double u, double v, double radius, QRgb colour);
     void setPixel(double u, double v, QRgb colour) {
         current_ = toPixel(u, v);
-        plot(current_.x(), current_.y(), colour);
+        plot(current_.x(), current_.y(), colours_(colour));
     }
     void clear();
     // Shows the window what changed, now.
@@ -72,6 +74,10 @@ public:
     QImage image() const { return image_.copy(); }
     void setBackground(const QColor& c) { background_ = c; }
     QColor background() const { return background_; }
+    // Every colour drawn from now on is drawn as the map shows it, the
+    // background too; what is drawn already stays.
+    void setColours(const ColourMap& map) { colours_ = map; }
+    const ColourMap& colours() const { return colours_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -143,6 +149,7 @@ private:
     qsizetype stride_ = 0;
     int width_ = 0, height_ = 0;  // the image's
     QColor background_ = Qt::black;
+    ColourMap colours_;
     bool world_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     // Device pixels per world unit, kept as the world or the image changes:

@@ -20,6 +20,7 @@
 #include "scene/event_picker.h"
 #include "scene/form_fig.h"
 #include "scene/form_hlp.h"
+#include "scene/looks.h"
 #include "scene/picture_export.h"
 #include "scene/two_clocks_window.h"
 #include "platform/scroll_bar.h"
@@ -116,6 +117,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     pictures = new PictureExport(this);
     clocks = new TwoClocksLink(this);
     events = new EventPicker(this);
+    looks = new Looks(this);
     // The restored size; the window system chooses the place.
     resize(pixelsX(this, 6660), pixelsY(this, 5010));
     Form_Load();

@@ -12,11 +12,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/frame_margins.h"
 #include "platform/twips.h"
 #include "scene/event_readout.h"
+#include "platform/colours.h"
 #include "scene/form2.h"
+#include "scene/looks.h"
 #include "scene/picture_export.h"
 
 namespace zeltrav4 {
@@ -39,11 +43,19 @@ QLabel* line(QVBoxLayout* box, bool bold = false) {
     return label;
 }
 
-// The colour itself, edge to edge: a frame would be a colour of its own.
-QPixmap swatch(QRgb colour, qreal ratio) {
-    QPixmap p(QSize(swatchWidth, swatchHeight) * ratio);
+// A sample of the line as the scene draws it: across the middle, on the
+// scene's own background, which the colour was chosen for (the dialog's
+// grey is not), in the colours of the scheme in use.
+QPixmap swatch(QRgb colour, const ColourMap& colours, qreal ratio) {
+    QImage image(QSize(swatchWidth, swatchHeight) * ratio, QImage::Format_RGB32);
+    image.fill(colours(systemColour(SystemColour::windowFrame)));
+    const int thickness = std::max(3, int(std::lround(3 * ratio)));
+    const int top = (image.height() - thickness) / 2;
+    for (int y = top; y < top + thickness; ++y)
+        for (int x = int(std::lround(2 * ratio)); x < image.width() - int(std::lround(2 * ratio)); ++x)
+            image.setPixel(x, y, colours(colour));
+    QPixmap p = QPixmap::fromImage(image);
     p.setDevicePixelRatio(ratio);
-    p.fill(QColor::fromRgb(colour));
     return p;
 }
 
@@ -103,7 +115,7 @@ void FormFig::refresh() {
     int row = 0;
     for (const LegendEntry& e : f.legend) {
         auto* s = new QLabel;
-        s->setPixmap(swatch(e.colour, devicePixelRatioF()));
+        s->setPixmap(swatch(e.colour, form_->looks->colours(), devicePixelRatioF()));
         s->setFixedSize(swatchWidth, swatchHeight);
         s->setAccessibleName(QColor::fromRgb(e.colour).name());
         auto* t = new QLabel(e.text);

@@ -15,6 +15,7 @@
 #include "platform/colours.h"
 #include "scene/form2.h"
 #include "geometry/light_clock.h"
+#include "scene/looks.h"
 #include "scene/picture_export.h"
 
 namespace zeltrav4 {
@@ -43,13 +44,16 @@ QString number(long tenths) { return QLocale().toString(double(tenths) / 10, 'f'
 // paint, where a painter's set-up would cost more than the pixels.
 class TwoClocksWindow::Pixmap {
 public:
-    explicit Pixmap(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine() / 4) {}
-    void fill(int x, int y, int w, int h, QRgb colour) {
+    Pixmap(QImage& image, const ColourMap& colours)
+        : bits_(image.bits()), stride_(image.bytesPerLine() / 4), colours_(colours) {}
+    void fill(int x, int y, int w, int h, QRgb given) {
+        const QRgb colour = colours_(given);
         for (int row = std::max(y, 0); row < std::min(y + h, pictureHeight); ++row)
             for (int col = std::max(x, 0); col < std::min(x + w, pictureWidth); ++col) at(col, row) = colour;
     }
     // Both ends included, one pixel a step along the longer axis.
-    void line(QPoint a, QPoint b, QRgb colour) {
+    void line(QPoint a, QPoint b, QRgb given) {
+        const QRgb colour = colours_(given);
         int x = a.x(), y = a.y();
         const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
         const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
@@ -79,6 +83,7 @@ private:
     QRgb& at(int x, int y) { return reinterpret_cast<QRgb*>(bits_)[std::ptrdiff_t(y) * stride_ + x]; }
     uchar* bits_;
     std::ptrdiff_t stride_;
+    const ColourMap& colours_;
 };
 
 namespace {
@@ -146,6 +151,12 @@ void TwoClocksWindow::restart() {
     base_ = 0;
     steps_ = 0;
     refresh();
+}
+
+void TwoClocksWindow::setColours(const ColourMap& colours) {
+    colours_ = colours;
+    image_ = QImage();
+    picture_->update();
 }
 
 void TwoClocksWindow::showEvent(QShowEvent* event) {
@@ -224,10 +235,10 @@ QImage TwoClocksWindow::picture() const {
     Moving now = moving();
     if (image_.isNull()) {
         image_ = QImage(pictureWidth, pictureHeight, QImage::Format_RGB32);
-        image_.fill(paletteColour(Palette::black));
+        image_.fill(colours_(paletteColour(Palette::black)));
         drawn_.reset();
     }
-    Pixmap p(image_);
+    Pixmap p(image_, colours_);
     if (drawn_) drawMoving(p, *drawn_, true);
     drawStill(p);
     drawMoving(p, now, false);
@@ -258,6 +269,7 @@ void TwoClocksLink::open() {
     if (form_->ended()) return;
     if (!window_) {
         window_ = new TwoClocksWindow();
+        window_->setColours(form_->looks->colours());
         // The main picture's keys (F2, the pause P and its step N) work here too.
         window_->addActions(form_->pictures->windowActions());
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/two_clocks.h"
+#include "platform/colours.h"
 
 class QAction;
 class QLabel;
@@ -49,6 +50,8 @@ public:
     void step();
     // Both clocks back to zero.
     void restart();
+    // The picture drawn anew in the scheme's colours.
+    void setColours(const ColourMap& colours);
 
     double time() const { return base_ + double(steps_) / slowLite_; }  // rest frame, in L/c
     double beta() const { return beta_; }
@@ -91,7 +94,7 @@ private:
     };
     Moving moving() const;
     class Pixmap;
-    static void drawStill(Pixmap& p);
+    static void drawStill(Pixmap& p);  // in the palette's colours, which the pixmap maps
     static void drawMoving(Pixmap& p, const Moving& m, bool erase);
 
     Picture* picture_ = nullptr;
@@ -102,6 +105,7 @@ private:
     Numbers shownNumbers_{};
     Pixels shownPixels_{};
     bool shown_ = false;
+    ColourMap colours_;
     mutable QImage image_;  // the last picture, drawn over
     mutable std::optional<Moving> drawn_;  // its moving parts
     long paints_ = 0;

@@ -11,6 +11,7 @@
 // captions of the on-screen keys. The texts are language.js's.
 
 import { language } from "./language.js";
+import { palette } from "./palette.js";
 
 const t = language.text;
 // The screen's own number format: a point, a sign on positive bounds.
@@ -23,6 +24,8 @@ const body = document.createElement("div");
 body.id = "figures-body";
 panel.append(body);
 let last = null;
+let background = "#000000";  // the screen's
+palette.onShown((colours) => { background = colours[0]; });
 
 function paragraph(text, className) {
   const p = document.createElement("p");
@@ -72,7 +75,8 @@ function show(report) {
     const item = document.createElement("li");
     const swatch = document.createElement("span");
     swatch.className = "swatch";
-    swatch.style.backgroundColor = colour;
+    // A sample of the line on the screen's own background.
+    swatch.style.background = `linear-gradient(transparent 35%, ${colour} 35% 65%, transparent 65%) ${background}`;
     swatch.dataset.colour = colour;
     item.append(swatch, document.createTextNode(t(key)));
     list.append(item);

@@ -49,6 +49,7 @@ const viewContext = view.getContext("2d", { alpha: false });
 let deviceWidth = 0, deviceHeight = 0;
 let picture = { left: 0, top: 0, width: 0, height: 0 };
 let pixels = null, pixels32 = null, columns = null, rows = null;
+let letterbox = "#000";  // the screen's background colour, around it
 
 // Scales the screen's rectangle [left, right) x [top, bottom) of `image`
 // (a 640x480 ImageData) into the view.
@@ -84,7 +85,7 @@ function layOut() {
               width: fit.width, height: fit.height };
   view.width = deviceWidth;
   view.height = deviceHeight;
-  viewContext.fillStyle = "#000";  // the letterbox
+  viewContext.fillStyle = letterbox;
   viewContext.fillRect(0, 0, deviceWidth, deviceHeight);
   pixels = viewContext.createImageData(fit.width, fit.height);
   pixels32 = new Uint32Array(pixels.data.buffer);
@@ -152,6 +153,12 @@ function keyIsThePage(event) {
   return onControl && (event.key === "Enter" || event.key === " ");
 }
 
-export const layout = { layOut, keyIsThePage, fitPicture, paintScreen, get picture() { return picture; },
+function setLetterbox(colour) {
+  if (colour === letterbox) return;
+  letterbox = colour;
+  layOut();
+}
+
+export const layout = { layOut, keyIsThePage, fitPicture, paintScreen, setLetterbox, get picture() { return picture; },
   // f(picture) after every new place or size of the screen in the view.
   onLayOut: (f) => laidOut.push(f) };
