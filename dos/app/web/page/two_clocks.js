@@ -28,14 +28,14 @@ const atStart = { beta: 0, slowLite: 1000 };
 const state = { ...atStart, base: 0, steps: 0, paints: 0, drawnKey: "" };
 const time = () => state.base + state.steps / state.slowLite;
 let pending = false;
-let paint;  // the palette's words, once the program has said them
+let paletteWords;  // the palette's, once the program has said them
 
 function paint() {
   pending = false;
   if (panel.hidden) return;
   const t = time(), shown = shownAt(t, state.beta);
   if (shown.key === state.drawnKey) return;
-  paintInto(words, t, state.beta, paint);
+  paintInto(words, t, state.beta, paletteWords);
   context.putImageData(image, 0, 0);
   restText.textContent = text("clocksRest", shown.rest.ticks, shown.rest.time);
   movingText.textContent = text("clocksMoving", state.beta.toFixed(2), shown.moving.ticks, shown.moving.time);
@@ -99,7 +99,7 @@ language.onChange(() => {
 
 // In the screen's colours, drawn anew at each change.
 palette.onShown((colours) => {
-  paint = wordsOf(colours);
+  paletteWords = wordsOf(colours);
   state.drawnKey = "";
   ask();
 });
