@@ -67,9 +67,11 @@ struct MenuSetting {
     void (*choose)(Form2&, int);
 };
 
-const std::array<MenuSetting, 1> menus{{
+const std::array<MenuSetting, 2> menus{{
     {"palette", "P", QT_TRANSLATE_NOOP("zeltrav4::StartSettings", "the palette"), {"standaard", "projector", "papier"},
      [](Form2& f, int i) { f.looks->schemeActions[std::size_t(i)]->trigger(); }},
+    {"groot", "N", QT_TRANSLATE_NOOP("zeltrav4::StartSettings", "the large program, for a projector"), {"0", "1"},
+     [](Form2& f, int i) { f.looks->largeAction->setChecked(i == 1); }},
 }};
 
 // "a, b or c".

@@ -810,6 +810,11 @@
         <source>the palette</source>
         <translation>the palette</translation>
     </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="1"/>
+        <source>the large program, for a projector</source>
+        <translation>the large program, for a projector</translation>
+    </message>
 </context>
 <context>
     <name>zeltrav4::TwoClocksWindow</name>
@@ -972,6 +977,11 @@ t&apos; = t/γ = %3</translation>
         <location filename="../scene/looks.cpp" line="1"/>
         <source>Papier: op wit</source>
         <translation>Paper: on white</translation>
+    </message>
+    <message>
+        <location filename="../scene/looks.cpp" line="1"/>
+        <source>Groot: voor een projector</source>
+        <translation>Large: for a projector</translation>
     </message>
 </context>
 </TS>

@@ -105,7 +105,8 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
     const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
     long long err = ddx + ddy;
     int x = a.x(), y = a.y();
-    const bool inside = a.x() >= 0 && a.y() >= 0 && a.x() < w && a.y() < h && b.x() >= 0 && b.y() >= 0 &&
+    // A thick pen takes the plain loop below, a square a step, and no watch of the line.
+    const bool inside = penWidth_ == 1 && a.x() >= 0 && a.y() >= 0 && a.x() < w && a.y() < h && b.x() >= 0 && b.y() >= 0 &&
                         b.x() < w && b.y() < h;
     if (inside) {
         if (watching_ && lastLine_.a == a && lastLine_.b == b && lastLine_.colour == colour) {
@@ -159,8 +160,13 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
         watch(colour);
         return;
     }
+    if (penWidth_ > 1) watching_ = false;
     for (;;) {
-        plot(x, y, colour);
+        if (penWidth_ > 1) {
+            brush(x, y, colour);
+        } else {
+            plot(x, y, colour);
+        }
         if (x == b.x() && y == b.y()) break;
         const long long e2 = 2 * err;
         if (e2 >= ddy) {
@@ -180,15 +186,22 @@ void DrawingSurface::drawCircle(double u, double v, double radius, QRgb given) {
     const int r = pixelRadius(radius), cx = current_.x(), cy = current_.y();
     int px = r, py = 0;
     long long err = 1 - r;
+    const auto at = [&](int x, int y) {
+        if (penWidth_ > 1) {
+            brush(x, y, colour);
+        } else {
+            plot(x, y, colour);
+        }
+    };
     while (px >= py) {  // midpoint circle, eight-fold symmetric
-        plot(cx + px, cy + py, colour);
-        plot(cx - px, cy + py, colour);
-        plot(cx + px, cy - py, colour);
-        plot(cx - px, cy - py, colour);
-        plot(cx + py, cy + px, colour);
-        plot(cx - py, cy + px, colour);
-        plot(cx + py, cy - px, colour);
-        plot(cx - py, cy - px, colour);
+        at(cx + px, cy + py);
+        at(cx - px, cy + py);
+        at(cx + px, cy - py);
+        at(cx - px, cy - py);
+        at(cx + py, cy + px);
+        at(cx - py, cy + px);
+        at(cx + py, cy - px);
+        at(cx - py, cy - px);
         ++py;
         if (err < 0) {
             err += 2LL * py + 1;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -45,7 +46,11 @@ public:
     void drawCircle(double u, double v, double radius, QRgb colour);
     void setPixel(double u, double v, QRgb colour) {
         current_ = toPixel(u, v);
-        plot(current_.x(), current_.y(), colours_(colour));
+        if (penWidth_ > 1) {
+            brush(current_.x(), current_.y(), colours_(colour));
+        } else {
+            plot(current_.x(), current_.y(), colours_(colour));
+        }
     }
     void clear();
     // Shows the window what changed, now.
@@ -78,6 +83,10 @@ public:
     // background too; what is drawn already stays.
     void setColours(const ColourMap& map) { colours_ = map; }
     const ColourMap& colours() const { return colours_; }
+    // Lines, circles and points this many device pixels thick from now on
+    // (a square pen, its pixel the upper left middle one); 1 as specified.
+    void setPenWidth(int devicePixels) { penWidth_ = std::max(1, devicePixels); }
+    int penWidth() const { return penWidth_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +96,11 @@ private:
     void rasterise(QPoint a, QPoint b, QRgb colour);
     void plot(int x, int y, QRgb colour) {
         if (x >= 0 && y >= 0 && x < width_ && y < height_) plotInside(x, y, colour);
+    }
+    void brush(int x, int y, QRgb colour) {
+        const int from = -(penWidth_ - 1) / 2;
+        for (int dy = from; dy < from + penWidth_; ++dy)
+            for (int dx = from; dx < from + penWidth_; ++dx) plot(x + dx, y + dy, colour);
     }
     // Without a branch, since whether a dot's pixel already has its colour
     // is a coin toss in the animation, and without reading the marks back:
@@ -150,6 +164,7 @@ private:
     int width_ = 0, height_ = 0;  // the image's
     QColor background_ = Qt::black;
     ColourMap colours_;
+    int penWidth_ = 1;
     bool world_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     // Device pixels per world unit, kept as the world or the image changes:

@@ -253,7 +253,7 @@ void Form2::Form_Load() {
 // The panel is docked to the right edge over the surface, which fills the inner area.
 void Form2::dockPanel() {
     surface->setGeometry(rect());
-    const int panel = pixelsX(this, panelWidth);
+    const int panel = pixelsX(this, panelWidth * panelScale);
     Picture1->setGeometry(width() - panel, 0, panel, height());
     surface->lower();
     Picture1->raise();
@@ -317,7 +317,7 @@ void Form2::Form_Resize() {
 
     const double W = width() * tx, H = height() * ty;
     World world{};
-    const bool fits = worldForWindow(W, H, panelWidth, world);
+    const bool fits = worldForWindow(W, H, panelWidth * panelScale, world);
     // A window no wider than the panel leaves no room for the scene: keep the
     // coordinates it had, rather than divide by zero or less.
     if (fits) {

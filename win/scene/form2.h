@@ -42,6 +42,8 @@ public:
     // Time loop steps are held to this period; the default cycle of 2000 steps lasts 4 s.
     static constexpr std::chrono::microseconds defaultStepPeriod{2000};
     static constexpr double panelWidth = 1212;  // twips
+    // The panel's size over its specified one: 1, or the large program's (Looks).
+    double panelScale = 1;
     // The outer size of the window in its normal state is at least this
     // high, and this much wider than the panel, twips.
     static constexpr double minimumOuterSize = 5400;

@@ -92,14 +92,32 @@ namespace {
 class TwoClocksWindow::Picture : public QWidget {
 public:
     explicit Picture(TwoClocksWindow* owner) : QWidget(owner), owner_(owner) {
-        setFixedSize(pictureWidth, pictureHeight);
+        setMinimumSize(pictureWidth / 4, pictureHeight / 4);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+    // As wide as the window lets it, as high as its width asks.
+    QSize sizeHint() const override { return {pictureWidth, pictureHeight}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width * pictureHeight / pictureWidth; }
 
 protected:
+    // At its own size as it is; in a window made larger or smaller, as large
+    // as the widget holds it, pixels as blocks, in the middle of the ground.
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawImage(0, 0, owner_->picture());
+        const QImage image = owner_->picture();
+        if (size() == image.size()) {
+            p.drawImage(0, 0, image);
+        } else {
+            const double scale = std::min(double(width()) / pictureWidth, double(height()) / pictureHeight);
+            const QSize shown(int(pictureWidth * scale), int(pictureHeight * scale));
+            const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+            p.fillRect(rect(), image.pixel(0, 0));
+            p.drawImage(target, image);
+        }
         ++owner_->paints_;
     }
 
@@ -114,16 +132,19 @@ TwoClocksWindow::TwoClocksWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     movingText = new QLabel(this);
     legend = new QLabel(this);
     legend->setWordWrap(true);
+    // As wide as the picture, which sets the window's width.
+    legend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->addWidget(picture_, 0, 0, 1, 2);
     grid->addWidget(restText, 1, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(movingText, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(legend, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);  // a window made higher than its picture asks
     // The moving clock's numbers under its track.
     grid->setColumnMinimumWidth(0, trackLeft - plateHalf);
     grid->setColumnStretch(1, 1);
     refresh();
+    resize(sizeHint());  // the picture at its own size, whatever share of the screen that takes
 }
 
 QWidget* TwoClocksWindow::pictureWidget() const { return picture_; }
@@ -270,6 +291,7 @@ void TwoClocksLink::open() {
     if (!window_) {
         window_ = new TwoClocksWindow();
         window_->setColours(form_->looks->colours());
+        form_->looks->fit(window_);
         // The main picture's keys (F2, the pause P and its step N) work here too.
         window_->addActions(form_->pictures->windowActions());
     }

@@ -28,7 +28,8 @@ class Form2;
 // clock's 2 gamma slowLite. A change of v/c starts both clocks again; a
 // change of the play speed holds from the next step on.
 //
-// The picture is pictureWidth x pictureHeight pixels, y down: the clock at
+// The window can be made larger or smaller, the picture with it (its
+// pixels as blocks). The picture is pictureWidth x pictureHeight pixels, y down: the clock at
 // rest at restX, the moving one on the track from trackLeft, `arm` pixels
 // to an arm length. It is drawn anew only when a pixel of it changes, the
 // texts under it only when a number in them does; times are shown to a

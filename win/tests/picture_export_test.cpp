@@ -96,8 +96,8 @@ private slots:
         const QList<QAction*> actions = form->surface->actions();
         const QStringList texts{"Afbeelding opslaan…", "Cyclus opnemen…", "Getallen en legenda…",
                                 "Pauzeren",           "Eén stap",        "Twee lichtklokken",
-                                "",                   "Kleuren"};
-        const QStringList keys{"Ctrl+S", "Ctrl+Shift+S", "F2", "P", "N", "F3", "", ""};
+                                "",                   "Kleuren",         "Groot: voor een projector"};
+        const QStringList keys{"Ctrl+S", "Ctrl+Shift+S", "F2", "P", "N", "F3", "", "", ""};
         QCOMPARE(actions.size(), texts.size());
         for (qsizetype i = 0; i < actions.size(); ++i) {
             QCOMPARE(actions[i]->text(), texts[i]);
