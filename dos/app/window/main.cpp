@@ -23,11 +23,9 @@ std::string helpText() {
            zeltravdos::startSettingsHelp() +
            zeltravdos::deviceSettingsHelp() +
            "  --whole-pixels scale the screen by whole factors only (a black border)\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
-           "Exit status: 0 at Esc, a closed window, SIGTERM or SIGINT; 1 when the display\n"
-           "cannot be opened or is lost; 2 for a bad command line; 3 for an internal\n"
-           "error; 128 + N for another signal N.\n"
+           "  -h, --help     show this help and exit; --version: the version and exit\n"
+           "Exit status: 0 at Esc, a closed window, SIGTERM or SIGINT; 1 no display or a\n"
+           "lost one; 2 a bad command line; 3 an internal error; 128 + N another signal N.\n"
            "The manual: man zeltravdos\n";
 }
 

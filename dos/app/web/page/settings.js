@@ -74,11 +74,22 @@ function showRefusals() {
   messageText.replaceChildren(element("p", text("settingRefusedMany", refused.length)), list,
                               element("p", text("settingRefusedDefaults")));
 }
-function settingsRefused(all) {
-  refused = all;
+// The program's refusals, after those of the page's own settings (refuse).
+const pageRefused = [];
+let programRefused = [];
+function showMessage() {
+  refused = [...pageRefused, ...programRefused];
   showRefusals();
   messageText.scrollTop = 0;
   message.hidden = false;
+}
+function settingsRefused(all) {
+  programRefused = all;
+  showMessage();
+}
+function refuse(name, value, values) {
+  pageRefused.push([name, value, values]);
+  showMessage();
 }
 
 const button = document.createElement("button");
@@ -136,6 +147,6 @@ export const settings = {
   // What the program calls here (bridge.js).
   callbacks: { startSettings: () => startSettings, settingsRefused },
   // A setting of the page's own refused, as the program's are.
-  refuse: settingsRefused,
+  refuse,
   addToAddress(extra) { extras.push(extra); },
 };
