@@ -8,10 +8,11 @@
 // the layout, the keys and the focus, the panel "Wat je ziet", the
 // languages, the bridge between the page and the program, the two light
 // clocks, the settings from the address, the page offline, the events
-// picked on the screen and its palettes. Prints each subject's time, then
-// "N passed, N failed", and exits with 1 on any failure; a subject that
-// throws counts as one and the next runs. Names of subjects after the
-// folders run those alone.
+// picked on the screen, its palettes and the screen's size beside the
+// clocks and the panel. Prints each subject's time, then "N passed, N
+// failed", and exits with 1 on any failure; a subject that throws counts as
+// one and the next runs. Names of subjects after the folders run those
+// alone.
 //
 // node browser_tests.mjs TEST_PAGE_DIR ZELTRAVDOS_HEADLESS NODE_MODULES_DIR WORK_DIR [SUBJECT...]
 
@@ -31,11 +32,12 @@ import layout from "./layout_test.mjs";
 import offline from "./offline_test.mjs";
 import palettes from "./palette_test.mjs";
 import settings from "./settings_test.mjs";
+import sizes from "./sizes_test.mjs";
 import states from "./states_test.mjs";
 import { chromiumPath, serve } from "./static_server.mjs";
 
 const subjects = { states, exports, layout, keys, figures, languages, bridge, clocks, settings, offline, events,
-                   palettes };
+                   palettes, sizes };
 
 const [pageDir, headlessRunner, nodeModules, workDir, ...chosen] = process.argv.slice(2);
 const unknown = chosen.filter((name) => !(name in subjects));

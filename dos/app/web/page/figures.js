@@ -5,7 +5,8 @@
 // sentence on each and a legend of the colours its view draws in, from the
 // report the program sends at the head of every cycle (the callback
 // sceneReport), never from the canvas. On a wide window (the keys in a
-// column beside the screen) it opens at the top of that column; elsewhere it
+// column beside the screen) it opens in that column below the page's
+// buttons, which stay in view; elsewhere it
 // waits, closed, between the screen and the keys, and a tap opens it below
 // the screen, which keeps its size while the page grows. Also the short
 // captions of the on-screen keys. The texts are language.js's.
@@ -100,7 +101,8 @@ function place() {
   beside = wide;
   panel.classList.toggle("beside", wide);
   if (wide) {
-    bar.prepend(panel);
+    // Below the page's buttons, which stay in view when it opens.
+    bar.insertBefore(panel, document.getElementById("licence-link"));
   } else {
     keys.before(panel);
   }
