@@ -126,7 +126,7 @@ export default async function palettes({ browser, pageDir, headlessRunner, workD
 
     const { page: refused } = await openTestPage(context, `${base}?palette=grijs`, { clockMs: 43200000, fast: 1 });
     await waitUntil(refused, "the legend page", () => globalThis.zeltravTest.idles > 0);
-    const text = await refused.locator("#settings-message span").textContent();
+    const text = await refused.locator("#settings-message-text").textContent();
     check("?palette=grijs is refused with the palettes", text ===
           "Het adres vraagt palette=grijs, maar de kleuren kan alleen een van standaard, projector, papier zijn. " +
           "De pagina begint met de standaardinstellingen.", text);
