@@ -8,21 +8,31 @@
 
 namespace zeltravdos {
 
-bool isDeviceSetting(std::string_view name) { return name == "palette"; }
+bool isDeviceSetting(std::string_view name, bool window) {
+    return name == "palette" || (window && name == "volledig");
+}
 
-std::string takeDeviceSettings(std::vector<std::pair<std::string, std::string>>& values, DeviceSettings& settings) {
+std::string takeDeviceSettings(std::vector<std::pair<std::string, std::string>>& values, DeviceSettings& settings,
+                               bool window) {
     for (const auto& [name, value] : values) {
-        if (!isDeviceSetting(name)) continue;
+        if (!isDeviceSetting(name, window)) continue;
+        const std::string refused = "--" + name + " " + quotedArgument(value) + ": ";
+        if (name == "volledig") {
+            if (value != "0" && value != "1") return refused + "full screen takes 0 or 1";
+            settings.fullScreen = value == "1";
+            continue;
+        }
         const auto choice = paletteNamed(value);
-        if (!choice) return "--" + name + " " + quotedArgument(value) + ": the palette takes " + paletteNames();
+        if (!choice) return refused + "the palette takes " + paletteNames();
         settings.palette = *choice;
     }
-    std::erase_if(values, [](const auto& v) { return isDeviceSetting(v.first); });
+    std::erase_if(values, [window](const auto& v) { return isDeviceSetting(v.first, window); });
     return {};
 }
 
-std::string deviceSettingsHelp() {
-    return "  --palette P    colours: standaard, projector (on black) or papier (on white)\n";
+std::string deviceSettingsHelp(bool window) {
+    return std::string("  --palette P    colours: standaard, projector (on black) or papier (on white)\n") +
+           (window ? "  --volledig N   full screen from the start: 0 or 1 (Alt+Enter toggles it)\n" : "");
 }
 
 }  // namespace zeltravdos

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     using namespace zeltravdos::headless;
     holdClosedStandardDescriptors();
     const CommandLine line = parseCommandLine(argc, argv, 1, {}, [](std::string_view name) {
-        return StartSettingsBuilder::knows(name) || isDeviceSetting(name);
+        return StartSettingsBuilder::knows(name) || isDeviceSetting(name, false);
     });
     switch (line.action) {
         case CommandLine::Action::help: std::cout << usageText << helpText; return 0;
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     StartSettings settings;
     DeviceSettings deviceSettings;
     auto values = line.values;
-    std::string refusal = takeDeviceSettings(values, deviceSettings);
+    std::string refusal = takeDeviceSettings(values, deviceSettings, false);
     if (refusal.empty()) refusal = readStartSettings(values, settings);
     if (!refusal.empty()) {
         std::cerr << "zeltravdos-headless: " << refusal << "\n" << hint;

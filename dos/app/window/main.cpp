@@ -21,7 +21,7 @@ std::string helpText() {
            "screen driven by single keys: F1 leaves the start pages, Esc ends.\n"
            "Start settings, each reached by its keys at the first frames:\n" +
            zeltravdos::startSettingsHelp() +
-           zeltravdos::deviceSettingsHelp() +
+           zeltravdos::deviceSettingsHelp(true) +
            "  --whole-pixels scale the screen by whole factors only (a black border)\n"
            "  -h, --help     show this help and exit; --version: the version and exit\n"
            "Exit status: 0 at Esc, a closed window, SIGTERM or SIGINT; 1 no display or a\n"
@@ -35,14 +35,14 @@ int main(int argc, char** argv) {
     using namespace zeltravdos;
     stopSignals::install();
     const CommandLine line = parseCommandLine(argc, argv, 0, {"--whole-pixels"}, [](std::string_view name) {
-        return StartSettingsBuilder::knows(name) || isDeviceSetting(name);
+        return StartSettingsBuilder::knows(name) || isDeviceSetting(name, true);
     });
     StartSettings settings;
     DeviceSettings deviceSettings;
     std::string refusal;
     if (line.action == CommandLine::Action::run) {
         auto values = line.values;
-        refusal = takeDeviceSettings(values, deviceSettings);
+        refusal = takeDeviceSettings(values, deviceSettings, true);
         if (refusal.empty()) refusal = readStartSettings(values, settings);
     }
     switch (line.action) {
@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         SdlDevice device;
         device.setWholePixels(line.has("--whole-pixels"));
         device.setPalette(deviceSettings.palette);
+        device.setFullScreen(deviceSettings.fullScreen);
         if (!device.hasAudio()) {
             std::cerr << "zeltravdos: no sound device (" << device.audioProblem() << "): the beep will be silent\n";
         }

@@ -135,7 +135,8 @@ void SdlWindow::open() {
         const MapDeadline deadline;
         window_.reset(sdl::check(SDL_CreateWindow("zeltravdos", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                   screenWidth * factor, screenHeight * factor,
-                                                  SDL_WINDOW_RESIZABLE),
+                                                  SDL_WINDOW_RESIZABLE |
+                                                      (fullScreenAtOpening_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
                                  "SDL_CreateWindow"));
     }
     setIcon();

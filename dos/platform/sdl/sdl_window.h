@@ -68,6 +68,8 @@ public:
     void resized() { layoutStale_ = true; }
     void exposed() { repaintAll_ = true; }
     void toggleFullScreen();
+    // Opens the window full screen (before open()).
+    void setFullScreenAtOpening(bool on) { fullScreenAtOpening_ = on; }
     // Whole factors only, from the next layout on.
     void setWholePixels(bool on);
     // The colours of the canvas's indices, the letterbox in index 0's, from the next layout on.
@@ -94,6 +96,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     sdl::SurfacePtr shadow_;  // a 32-bit stand-in when the window's surface is not 32-bit
     bool wholePixels_ = false;
+    bool fullScreenAtOpening_ = false;
     const Palette* palette_ = &vgaPalette;
     bool layoutStale_ = true;
     bool repaintAll_ = true;
