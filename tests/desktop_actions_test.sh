@@ -3,11 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The zeltrav authors
 #
 # The lesson starts of the desktop entries take settings their program
-# accepts: zeltravdos's run in the headless runner, zeltrav4's get as far as
-# the display (which is checked after the settings).
-# Usage: desktop_actions_test.sh APPLICATIONS_DIR ZELTRAVDOS_HEADLESS ZELTRAV4
+# accepts: zeltravdos's run in the headless runner, but for the window's own
+# (--volledig), which zeltravdos itself takes as far as the display;
+# zeltrav4's get as far as the display (which is checked after the settings).
+# Usage: desktop_actions_test.sh APPLICATIONS_DIR ZELTRAVDOS_HEADLESS ZELTRAV4 ZELTRAVDOS
 set -uo pipefail
-applications=$1 headless=$2 zeltrav4=$3
+applications=$1 headless=$2 zeltrav4=$3 zeltravdos=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
@@ -20,7 +21,14 @@ for entry in "$applications"/*.desktop; do
         case $program in
             zeltravdos)
                 # shellcheck disable=SC2086
-                out=$(printf 'polls 1\n' | "$headless" $args - 2>&1) || fail "$(basename "$entry"): zeltravdos $args: $out" ;;
+                out=$(printf 'polls 1\n' | "$headless" ${args//--volledig [01]/} - 2>&1) ||
+                    fail "$(basename "$entry"): zeltravdos $args: $out"
+                if [[ $args == *--volledig* ]]; then
+                    # shellcheck disable=SC2086
+                    out=$(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy \
+                        timeout 20 "$zeltravdos" $args 2>&1 </dev/null)
+                    [[ $out == *"zeltravdos: cannot open the display"* ]] || fail "$(basename "$entry"): zeltravdos $args: $out"
+                fi ;;
             zeltrav4)
                 # shellcheck disable=SC2086
                 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" \

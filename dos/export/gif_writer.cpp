@@ -22,13 +22,13 @@ static_assert(colourCount == 1 << colourBits);
 
 }  // namespace
 
-GifWriter::GifWriter(const std::string& path) : out_(path) {
+GifWriter::GifWriter(const std::string& path, const Palette& palette) : out_(path) {
     int error = 0;
     gif_ = EGifOpen(out_.stream(), writeToStream, &error);
     if (gif_ == nullptr) throw FileWriteError(path, GifErrorString(error));
     EGifSetGifVersion(gif_, true);
     GifColorType colours[colourCount];
-    for (int i = 0; i < colourCount; ++i) colours[i] = {vgaPalette[std::size_t(i)].r, vgaPalette[std::size_t(i)].g, vgaPalette[std::size_t(i)].b};
+    for (int i = 0; i < colourCount; ++i) colours[i] = {palette[std::size_t(i)].r, palette[std::size_t(i)].g, palette[std::size_t(i)].b};
     ColorMapObject* map = GifMakeMapObject(colourCount, colours);
     if (map == nullptr) throw FileWriteError(path, "out of memory");
     const int put = EGifPutScreenDesc(gif_, screenWidth, screenHeight, colourBits, 0, map);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/palette.h"
 #include "export/whole_file.h"
 
 struct GifFileType;
@@ -21,7 +22,8 @@ namespace zeltravdos {
 // transparent where a colour index is free for that. Throws FileWriteError.
 class GifWriter {
 public:
-    explicit GifWriter(const std::string& path);
+    // Its colour map is the palette.
+    explicit GifWriter(const std::string& path, const Palette& palette = vgaPalette);
     ~GifWriter();
     GifWriter(const GifWriter&) = delete;
     GifWriter& operator=(const GifWriter&) = delete;

@@ -15,7 +15,7 @@ namespace {
 extern "C" void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 extern "C" void pngWarning(png_structp, png_const_charp) {}
 
-void writeRows(const Canvas& canvas, const WholeFile& out) {
+void writeRows(const Canvas& canvas, const Palette& palette, const WholeFile& out) {
     const std::string& path = out.target();
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -33,7 +33,7 @@ void writeRows(const Canvas& canvas, const WholeFile& out) {
         for (int y = 0; y < screenHeight; ++y) {
             const std::uint8_t* source = canvas.row(y);
             for (int x = 0; x < screenWidth; ++x) {
-                const Rgb& c = vgaPalette[source[x] & 0x0F];
+                const Rgb& c = palette[source[x] & 0x0F];
                 row[static_cast<std::size_t>(3 * x)] = c.r;
                 row[static_cast<std::size_t>(3 * x + 1)] = c.g;
                 row[static_cast<std::size_t>(3 * x + 2)] = c.b;
@@ -49,9 +49,9 @@ void writeRows(const Canvas& canvas, const WholeFile& out) {
 
 }  // namespace
 
-void writePng(const Canvas& canvas, const std::string& path) {
+void writePng(const Canvas& canvas, const std::string& path, const Palette& palette) {
     WholeFile out(path);
-    writeRows(canvas, out);
+    writeRows(canvas, palette, out);
     out.commit();
 }
 

@@ -16,8 +16,8 @@ std::int64_t nextPictureFrame(std::int64_t frame, std::int64_t frames, std::int6
     return frames;
 }
 
-Recording::Recording(const std::string& path, std::int64_t frames, std::int64_t every)
-    : gif_(path), frames_(frames), every_(every) {}
+Recording::Recording(const std::string& path, std::int64_t frames, std::int64_t every, const Palette& palette)
+    : gif_(path, palette), frames_(frames), every_(every) {}
 
 bool Recording::frame(const Canvas& canvas) {
     const std::int64_t k = seen_++;

@@ -33,7 +33,7 @@ std::int64_t nextPictureFrame(std::int64_t frame, std::int64_t frames, std::int6
 class Recording {
 public:
     // Throws FileWriteError.
-    Recording(const std::string& path, std::int64_t frames, std::int64_t every);
+    Recording(const std::string& path, std::int64_t frames, std::int64_t every, const Palette& palette = vgaPalette);
 
     // The canvas as frame number seen() shows it; at frame `frames` the file
     // is finished instead. True once finished.

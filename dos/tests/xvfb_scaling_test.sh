@@ -69,7 +69,7 @@ press_until_ended "$app" shift "keyecho --whole-pixels after Escape"
 # legend_shown PW PH [OPTION...]: zeltravdos full screen shows its legend
 # page at PW x PH: the box of the screen's non-black pixels is that of the
 # runner's legend page sampled so (the blinking prompt is non-black in both
-# its colours).
+# its colours). Full screen by Alt+Enter, or from the start with --volledig 1.
 legend_shown() {
     local pw=$1 ph=$2 box= want
     printf 'shot %s\n' "$work/legend.png" | "$headless" - >/dev/null 2>"$work/legend.err" ||
@@ -81,7 +81,7 @@ legend_shown() {
     pids+=($app)
     wid=$(find_window '^zeltravdos$' --onlyvisible) || fail "no zeltravdos window"
     xdo windowfocus --sync "$wid"
-    xdo key --delay 40 alt+Return
+    [ "${3:-}" = --volledig ] || xdo key --delay 40 alt+Return
     await_geometry "$wid" "$screen" "zeltravdos ${*:3} full screen"
     for _ in $(seq 50); do  # until the picture fills the new size
         import -window root png:"$work/screen.png"
@@ -95,4 +95,5 @@ legend_shown() {
 }
 legend_shown $((640 * factor)) $((480 * factor)) --whole-pixels
 legend_shown "$pw" "$ph"
+legend_shown "$pw" "$ph" --volledig 1
 echo "PASS"

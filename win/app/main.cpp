@@ -27,8 +27,7 @@ QString helpText() {
            zeltrav4::StartSettings::tr("Start settings, each set on its control before the first cycle:\n") +
            zeltrav4::StartSettings::help() +
            QStringLiteral(
-               "  -h, --help     show this help and exit\n"
-               "      --version  show the version and exit\n"
+               "  -h, --help     show this help and exit; --version: the version and exit\n"
                "Qt's own options work too, such as -platform NAME or -style NAME.\n"
                "Exit status: 0 at End, a closed window, SIGTERM or SIGINT; 1 when the display\n"
                "cannot be opened or is lost; 2 for a bad command line; 128 + N for another\n"

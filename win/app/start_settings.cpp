@@ -6,10 +6,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QAction>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "scene/form2.h"
+#include "scene/looks.h"
 
 namespace zeltrav4 {
 namespace {
@@ -53,6 +56,31 @@ const std::array<ButtonSetting, 4> buttons{{
     {"spoor", "N", QT_TRANSLATE_NOOP("zeltrav4::StartSettings", "Tracing"), {"0", "1"},
      [](Form2& f) -> QAbstractButton* { return f.Check4; }},
 }};
+
+// A choice of the picture's context menu: one of its words, each the
+// menu's item of that number.
+struct MenuSetting {
+    const char* name;
+    const char* argument;
+    const char* what;
+    std::vector<const char*> words;
+    void (*choose)(Form2&, int);
+};
+
+const std::array<MenuSetting, 2> menus{{
+    {"palette", "P", QT_TRANSLATE_NOOP("zeltrav4::StartSettings", "the palette"), {"standaard", "projector", "papier"},
+     [](Form2& f, int i) { f.looks->schemeActions[std::size_t(i)]->trigger(); }},
+    {"groot", "N", QT_TRANSLATE_NOOP("zeltrav4::StartSettings", "the large program, for a projector"), {"0", "1"},
+     [](Form2& f, int i) { f.looks->largeAction->setChecked(i == 1); }},
+}};
+
+// "a, b or c".
+QString oneOf(const MenuSetting& s) {
+    QStringList words;
+    for (const char* w : s.words) words << QLatin1String(w);
+    const QString last = words.takeLast();
+    return StartSettings::tr("%1 or %2").arg(words.join(QStringLiteral(", ")), last);
+}
 
 // The value text of a bar's value: 12 on the v/c bar is "0.60".
 QString valueText(const BarSetting& s, int value) {
@@ -99,6 +127,7 @@ QList<QCommandLineOption> StartSettings::options() {
     QList<QCommandLineOption> list;
     for (const BarSetting& s : bars) list << QCommandLineOption(QLatin1String(s.name), {}, QLatin1String(s.argument));
     for (const ButtonSetting& s : buttons) list << QCommandLineOption(QLatin1String(s.name), {}, QLatin1String(s.argument));
+    for (const MenuSetting& s : menus) list << QCommandLineOption(QLatin1String(s.name), {}, QLatin1String(s.argument));
     return list;
 }
 
@@ -120,6 +149,7 @@ QString StartSettings::help() {
     };
     for (const BarSetting& s : bars) line(s.name, s.argument, s.what, allowed(s, true));
     for (const ButtonSetting& s : buttons) line(s.name, s.argument, s.what, either(s));
+    for (const MenuSetting& s : menus) line(s.name, s.argument, s.what, oneOf(s));
     return text;
 }
 
@@ -147,6 +177,14 @@ std::optional<StartSettings::Refusal> StartSettings::read(const std::function<QS
             return refused(s.name, given.back(), s.what, either(s));
         }
     }
+    for (const MenuSetting& s : menus) {
+        const QStringList given = valuesOf(QLatin1String(s.name));
+        values << std::nullopt;
+        if (given.isEmpty()) continue;
+        for (std::size_t i = 0; i < s.words.size(); ++i)
+            if (given.back() == QLatin1String(s.words[i])) values.back() = int(i);
+        if (!values.back()) return refused(s.name, given.back(), s.what, oneOf(s));
+    }
     values_ = values;
     return std::nullopt;
 }
@@ -158,6 +196,9 @@ void StartSettings::apply(Form2& form) const {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const auto v = values_.value(qsizetype(bars.size() + i));
         if (v && *v == 1) buttons[i].button(form)->click();
+    }
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        if (const auto v = values_.value(qsizetype(bars.size() + buttons.size() + i))) menus[i].choose(form, *v);
     }
 }
 

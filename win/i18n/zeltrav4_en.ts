@@ -805,6 +805,16 @@
         <source>%1 takes %2</source>
         <translation>%1 takes %2</translation>
     </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="1"/>
+        <source>the palette</source>
+        <translation>the palette</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="1"/>
+        <source>the large program, for a projector</source>
+        <translation>the large program, for a projector</translation>
+    </message>
 </context>
 <context>
     <name>zeltrav4::TwoClocksWindow</name>
@@ -944,6 +954,34 @@ t&apos; = t/γ = %3</translation>
         <location filename="../platform/whole_file.cpp" line="48"/>
         <source>het pad loopt via een symbolische koppeling van een andere gebruiker in een map die voor iedereen open staat</source>
         <translation>its path passes a symbolic link of another user in a folder open to all</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::Looks</name>
+    <message>
+        <location filename="../scene/looks.cpp" line="1"/>
+        <source>Kleuren</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <location filename="../scene/looks.cpp" line="1"/>
+        <source>Standaard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../scene/looks.cpp" line="1"/>
+        <source>Projector: op zwart</source>
+        <translation>Projector: on black</translation>
+    </message>
+    <message>
+        <location filename="../scene/looks.cpp" line="1"/>
+        <source>Papier: op wit</source>
+        <translation>Paper: on white</translation>
+    </message>
+    <message>
+        <location filename="../scene/looks.cpp" line="1"/>
+        <source>Groot: voor een projector</source>
+        <translation>Large: for a projector</translation>
     </message>
 </context>
 </TS>

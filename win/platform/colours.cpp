@@ -19,6 +19,34 @@ QRgb paletteColour(Palette colour) {
     return 0xFF000000u | palette[static_cast<std::size_t>(number)];
 }
 
+namespace {
+
+// By palette number. Where the scene does not draw a colour (dark blue,
+// light green, light red), it takes the one of its kin that it draws.
+constexpr std::array<QRgb, paletteSize> projector{
+    0x000000, 0x8980FF, 0x5DD81B, 0x01ABBD, 0xFF5253, 0xDD6BA7, 0xC0C040, 0xC1C1C1,
+    0x959089, 0x8980FF, 0x5DD81B, 0x5FFFFF, 0xFF5253, 0xFE95FF, 0xE8FF01, 0xFDF7EE};
+constexpr std::array<QRgb, paletteSize> papier{
+    0xFFFFFF, 0x0302FB, 0x577B45, 0x068182, 0xC00000, 0x780593, 0x666B00, 0x616161,
+    0x635341, 0x0302FB, 0x577B45, 0x295D71, 0xC00000, 0xDC29DC, 0xA18100, 0x000000};
+constexpr std::array<const char*, 3> names{"standaard", "projector", "papier"};
+
+}  // namespace
+
+const char* schemeName(ColourScheme scheme) { return names[static_cast<std::size_t>(scheme)]; }
+
+std::optional<ColourScheme> schemeNamed(const QString& name) {
+    for (const ColourScheme s : colourSchemes)
+        if (name == QLatin1String(schemeName(s))) return s;
+    return std::nullopt;
+}
+
+ColourMap::ColourMap(ColourScheme scheme) : scheme_(scheme) {
+    const auto& shown = scheme == ColourScheme::papier ? papier : projector;
+    for (int i = 0; i < paletteSize; ++i)
+        pairs_[std::size_t(i)] = {paletteColour(static_cast<Palette>(i)), 0xFF000000u | shown[std::size_t(i)]};
+}
+
 QColor systemColour(SystemColour which) {
     switch (which) {
         case SystemColour::menu: return QApplication::palette().color(QPalette::Window);

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <array>
 
+#include "platform/colour_map.h"
+
 namespace zeltrav4 {
 
 // The Windows 16-colour palette by its numbers: green is (0,128,0), cyan

@@ -64,13 +64,13 @@ int DrawingSurface::pixelRadius(double radius) const {
 void DrawingSurface::drawLine(double u1, double v1, double u2, double v2, QRgb colour) {
     const QPoint a = toPixel(u1, v1);
     current_ = toPixel(u2, v2);
-    rasterise(a, current_, colour);
+    rasterise(a, current_, colours_(colour));
 }
 
 void DrawingSurface::drawLineTo(double u2, double v2, QRgb colour) {
     const QPoint a = current_;
     current_ = toPixel(u2, v2);
-    rasterise(a, current_, colour);
+    rasterise(a, current_, colours_(colour));
 }
 
 // Bresenham between the two pixels, both ends included, each pixel clipped
@@ -105,7 +105,8 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
     const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
     long long err = ddx + ddy;
     int x = a.x(), y = a.y();
-    const bool inside = a.x() >= 0 && a.y() >= 0 && a.x() < w && a.y() < h && b.x() >= 0 && b.y() >= 0 &&
+    // A thick pen takes the plain loop below, a square a step, and no watch of the line.
+    const bool inside = penWidth_ == 1 && a.x() >= 0 && a.y() >= 0 && a.x() < w && a.y() < h && b.x() >= 0 && b.y() >= 0 &&
                         b.x() < w && b.y() < h;
     if (inside) {
         if (watching_ && lastLine_.a == a && lastLine_.b == b && lastLine_.colour == colour) {
@@ -159,8 +160,13 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
         watch(colour);
         return;
     }
+    if (penWidth_ > 1) watching_ = false;
     for (;;) {
-        plot(x, y, colour);
+        if (penWidth_ > 1) {
+            brush(x, y, colour);
+        } else {
+            plot(x, y, colour);
+        }
         if (x == b.x() && y == b.y()) break;
         const long long e2 = 2 * err;
         if (e2 >= ddy) {
@@ -174,20 +180,28 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
     }
 }
 
-void DrawingSurface::drawCircle(double u, double v, double radius, QRgb colour) {
+void DrawingSurface::drawCircle(double u, double v, double radius, QRgb given) {
+    const QRgb colour = colours_(given);
     current_ = toPixel(u, v);
     const int r = pixelRadius(radius), cx = current_.x(), cy = current_.y();
     int px = r, py = 0;
     long long err = 1 - r;
+    const auto at = [&](int x, int y) {
+        if (penWidth_ > 1) {
+            brush(x, y, colour);
+        } else {
+            plot(x, y, colour);
+        }
+    };
     while (px >= py) {  // midpoint circle, eight-fold symmetric
-        plot(cx + px, cy + py, colour);
-        plot(cx - px, cy + py, colour);
-        plot(cx + px, cy - py, colour);
-        plot(cx - px, cy - py, colour);
-        plot(cx + py, cy + px, colour);
-        plot(cx - py, cy + px, colour);
-        plot(cx + py, cy - px, colour);
-        plot(cx - py, cy - px, colour);
+        at(cx + px, cy + py);
+        at(cx - px, cy + py);
+        at(cx + px, cy - py);
+        at(cx - px, cy - py);
+        at(cx + py, cy + px);
+        at(cx - py, cy + px);
+        at(cx + py, cy - px);
+        at(cx - py, cy - px);
         ++py;
         if (err < 0) {
             err += 2LL * py + 1;
@@ -221,7 +235,7 @@ void DrawingSurface::restoreLastLine() {
 // of a surface that shows the background (a new window's first cycle, a
 // change of setting just after a resize) sends nothing to the screen.
 void DrawingSurface::clear() {
-    const QRgb background = background_.rgb();
+    const QRgb background = colours_(background_.rgb());
     // Pieces of a row that are all background are passed over whole.
     constexpr int piece = 64;  // pixels
     std::array<QRgb, piece> blank;
@@ -312,7 +326,7 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
 void DrawingSurface::resizeEvent(QResizeEvent*) {
     const qreal dpr = devicePixelRatioF();
     QImage next(size() * dpr, QImage::Format_RGB32);
-    next.fill(background_);
+    next.fill(colours_(background_.rgb()));
     if (!image_.isNull()) {
         QPainter p(&next);
         p.drawImage(0, 0, image_);

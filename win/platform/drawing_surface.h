@@ -7,9 +7,12 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "platform/colour_map.h"
 
 namespace zeltrav4 {
 
@@ -43,7 +46,11 @@ public:
     void drawCircle(double u, double v, double radius, QRgb colour);
     void setPixel(double u, double v, QRgb colour) {
         current_ = toPixel(u, v);
-        plot(current_.x(), current_.y(), colour);
+        if (penWidth_ > 1) {
+            brush(current_.x(), current_.y(), colours_(colour));
+        } else {
+            plot(current_.x(), current_.y(), colours_(colour));
+        }
     }
     void clear();
     // Shows the window what changed, now.
@@ -72,6 +79,14 @@ public:
     QImage image() const { return image_.copy(); }
     void setBackground(const QColor& c) { background_ = c; }
     QColor background() const { return background_; }
+    // Every colour drawn from now on is drawn as the map shows it, the
+    // background too; what is drawn already stays.
+    void setColours(const ColourMap& map) { colours_ = map; }
+    const ColourMap& colours() const { return colours_; }
+    // Lines, circles and points this many device pixels thick from now on
+    // (a square pen, its pixel the upper left middle one); 1 as specified.
+    void setPenWidth(int devicePixels) { penWidth_ = std::max(1, devicePixels); }
+    int penWidth() const { return penWidth_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,6 +96,11 @@ private:
     void rasterise(QPoint a, QPoint b, QRgb colour);
     void plot(int x, int y, QRgb colour) {
         if (x >= 0 && y >= 0 && x < width_ && y < height_) plotInside(x, y, colour);
+    }
+    void brush(int x, int y, QRgb colour) {
+        const int from = -(penWidth_ - 1) / 2;
+        for (int dy = from; dy < from + penWidth_; ++dy)
+            for (int dx = from; dx < from + penWidth_; ++dx) plot(x + dx, y + dy, colour);
     }
     // Without a branch, since whether a dot's pixel already has its colour
     // is a coin toss in the animation, and without reading the marks back:
@@ -143,6 +163,8 @@ private:
     qsizetype stride_ = 0;
     int width_ = 0, height_ = 0;  // the image's
     QColor background_ = Qt::black;
+    ColourMap colours_;
+    int penWidth_ = 1;
     bool world_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     // Device pixels per world unit, kept as the world or the image changes:

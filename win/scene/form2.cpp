@@ -20,6 +20,7 @@
 #include "scene/event_picker.h"
 #include "scene/form_fig.h"
 #include "scene/form_hlp.h"
+#include "scene/looks.h"
 #include "scene/picture_export.h"
 #include "scene/two_clocks_window.h"
 #include "platform/scroll_bar.h"
@@ -116,6 +117,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     pictures = new PictureExport(this);
     clocks = new TwoClocksLink(this);
     events = new EventPicker(this);
+    looks = new Looks(this);
     // The restored size; the window system chooses the place.
     resize(pixelsX(this, 6660), pixelsY(this, 5010));
     Form_Load();
@@ -251,7 +253,7 @@ void Form2::Form_Load() {
 // The panel is docked to the right edge over the surface, which fills the inner area.
 void Form2::dockPanel() {
     surface->setGeometry(rect());
-    const int panel = pixelsX(this, panelWidth);
+    const int panel = pixelsX(this, panelWidth * panelScale);
     Picture1->setGeometry(width() - panel, 0, panel, height());
     surface->lower();
     Picture1->raise();
@@ -315,7 +317,7 @@ void Form2::Form_Resize() {
 
     const double W = width() * tx, H = height() * ty;
     World world{};
-    const bool fits = worldForWindow(W, H, panelWidth, world);
+    const bool fits = worldForWindow(W, H, panelWidth * panelScale, world);
     // A window no wider than the panel leaves no room for the scene: keep the
     // coordinates it had, rather than divide by zero or less.
     if (fits) {

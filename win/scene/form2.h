@@ -25,6 +25,7 @@ namespace zeltrav4 {
 class EventPicker;
 class FormFig;
 class FormHlp;
+class Looks;
 class PictureExport;
 class TwoClocksLink;
 
@@ -41,6 +42,8 @@ public:
     // Time loop steps are held to this period; the default cycle of 2000 steps lasts 4 s.
     static constexpr std::chrono::microseconds defaultStepPeriod{2000};
     static constexpr double panelWidth = 1212;  // twips
+    // The panel's size over its specified one: 1, or the large program's (Looks).
+    double panelScale = 1;
     // The outer size of the window in its normal state is at least this
     // high, and this much wider than the panel, twips.
     static constexpr double minimumOuterSize = 5400;
@@ -145,6 +148,7 @@ public:
     PictureExport* pictures = nullptr;  // the surface's context menu
     TwoClocksLink* clocks = nullptr;    // "Twee lichtklokken", F3
     EventPicker* events = nullptr;      // the events picked on the surface, their marks; Esc
+    Looks* looks = nullptr;             // its colours and size, from the context menu
 
 signals:
     // After every step is drawn, before its wait; at the end of every

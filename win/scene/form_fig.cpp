@@ -10,13 +10,18 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/frame_margins.h"
 #include "platform/twips.h"
 #include "scene/event_readout.h"
+#include "platform/colours.h"
 #include "scene/form2.h"
+#include "scene/looks.h"
 #include "scene/picture_export.h"
 
 namespace zeltrav4 {
@@ -39,11 +44,19 @@ QLabel* line(QVBoxLayout* box, bool bold = false) {
     return label;
 }
 
-// The colour itself, edge to edge: a frame would be a colour of its own.
-QPixmap swatch(QRgb colour, qreal ratio) {
-    QPixmap p(QSize(swatchWidth, swatchHeight) * ratio);
+// A sample of the line as the scene draws it: across the middle, on the
+// scene's own background, which the colour was chosen for (the dialog's
+// grey is not), in the colours of the scheme in use.
+QPixmap swatch(QRgb colour, const ColourMap& colours, qreal ratio, QSize size) {
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.fill(colours(systemColour(SystemColour::windowFrame)));
+    const int thickness = std::max(3, int(std::lround(3 * ratio)));
+    const int top = (image.height() - thickness) / 2;
+    for (int y = top; y < top + thickness; ++y)
+        for (int x = int(std::lround(2 * ratio)); x < image.width() - int(std::lround(2 * ratio)); ++x)
+            image.setPixel(x, y, colours(colour));
+    QPixmap p = QPixmap::fromImage(image);
     p.setDevicePixelRatio(ratio);
-    p.fill(QColor::fromRgb(colour));
     return p;
 }
 
@@ -53,7 +66,16 @@ FormFig::FormFig(Form2* form) : QWidget(nullptr, Qt::Window | Qt::Tool), form_(f
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Getallen en legenda"));
     setAccessibleName(tr("getallen en legenda"));
-    auto* box = new QVBoxLayout(this);
+    content_ = new QWidget;
+    auto* box = new QVBoxLayout(content_);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(content_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     speed = line(box, true);
     gamma = line(box, true);
     inverse = line(box, true);
@@ -103,8 +125,10 @@ void FormFig::refresh() {
     int row = 0;
     for (const LegendEntry& e : f.legend) {
         auto* s = new QLabel;
-        s->setPixmap(swatch(e.colour, devicePixelRatioF()));
-        s->setFixedSize(swatchWidth, swatchHeight);
+        const double k = form_->looks->factor();
+        const QSize size(int(std::lround(swatchWidth * k)), int(std::lround(swatchHeight * k)));
+        s->setPixmap(swatch(e.colour, form_->looks->colours(), devicePixelRatioF(), size));
+        s->setFixedSize(size);
         s->setAccessibleName(QColor::fromRgb(e.colour).name());
         auto* t = new QLabel(e.text);
         t->setWordWrap(true);
@@ -119,7 +143,8 @@ void FormFig::refresh() {
 // Left of the panel, at the top of the main window's inner area, on the screen.
 void FormFig::place() {
     const int width = pixelsX(this, windowWidth);
-    resize(width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
+    const int height = content_->heightForWidth(width);
+    resize(width, height > 0 ? height : content_->sizeHint().height());
     if (!form_) return;
     const QPoint panel = form_->mapToGlobal(form_->Picture1->geometry().topLeft());
     const QRect screen = form_->screen() ? form_->screen()->availableGeometry() : QRect();
@@ -132,7 +157,10 @@ void FormFig::place() {
 void Form2::showFigures() {
     if (ended_) return;
     if (figuresWindow && figuresWindow->isHidden()) delete figuresWindow.data();
-    if (!figuresWindow) figuresWindow = new FormFig(this);
+    if (!figuresWindow) {
+        figuresWindow = new FormFig(this);
+        looks->fit(figuresWindow);
+    }
     figuresWindow->show();
     figuresWindow->raise();
 }

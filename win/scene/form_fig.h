@@ -19,7 +19,7 @@ class Form2;
 // figures, a sentence on each, and a legend of the colours the current view
 // draws in. It follows every change of a setting, paused or not; closed, it
 // is deleted. Placed left of the main window's panel, at its top, so that
-// it never covers the panel.
+// it never covers the panel; on a screen too small for it, it scrolls.
 class FormFig : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ private:
     void place();
 
     QPointer<Form2> form_;
+    QWidget* content_ = nullptr;  // in a scroll area, for a screen too small for it
     QGridLayout* legend_ = nullptr;
 };
 

@@ -4,13 +4,20 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/colours.h"
 #include "platform/frame_margins.h"
 #include "platform/twips.h"
 
 namespace zeltrav4 {
+
+namespace {
+constexpr int pointSize = 9;  // the text box's font
+}  // namespace
 
 FormHlp::FormHlp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -21,7 +28,7 @@ FormHlp::FormHlp(QWidget* parent) : QWidget(parent, Qt::Window) {
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font(QStringLiteral("Courier New"));
-    font.setPointSize(9);
+    font.setPointSize(pointSize);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     Text1->setFont(font);
@@ -34,10 +41,27 @@ FormHlp::FormHlp(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 // The window's place and size are its frame's: (60, 345) twips from the top
 // left of the screen, 9480 by 6750 twips, as the main window's are outer
-// measures too. The inner area is that less the frame.
+// measures too. The inner area is that less the frame. Where the screen's
+// free area is smaller (a desktop scaled up), the frame keeps inside it.
 void FormHlp::placeFrame(const QMargins& frame) {
     placedFrame_ = frame;
-    setGeometry(QRect(pixelsX(this, 60), pixelsY(this, 345), pixelsX(this, 9480), pixelsY(this, 6750)) - frame);
+    QRect outer(pixelsX(this, 60), pixelsY(this, 345), int(std::lround(pixelsX(this, 9480) * scale_)),
+                int(std::lround(pixelsY(this, 6750) * scale_)));
+    if (screen()) {
+        const QRect room = screen()->availableGeometry();
+        outer.setSize(outer.size().boundedTo(room.size()));
+        outer.moveRight(std::min(outer.right(), room.right()));
+        outer.moveBottom(std::min(outer.bottom(), room.bottom()));
+    }
+    setGeometry(outer - frame);
+}
+
+void FormHlp::setScale(double scale) {
+    scale_ = scale;
+    QFont font = Text1->font();
+    font.setPointSizeF(pointSize * scale);
+    Text1->setFont(font);
+    placeFrame(isVisible() && framed_ ? placedFrame_ : frameMarginsBeforeShow(this));
 }
 
 // Where the frame could not be learnt before the show, or came out other

@@ -24,6 +24,9 @@ public:
     QPlainTextEdit* Text1 = nullptr;
 
     void Form_Resize();
+    // Its text and size this much larger than specified (the large
+    // program), and always inside its screen's free area.
+    void setScale(double scale);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -36,6 +39,7 @@ private:
     // The frame (logical pixels on each side) the window was placed for,
     // and whether the window has been framed since.
     QMargins placedFrame_;
+    double scale_ = 1;
     bool framed_ = false;
 };
 

@@ -11,6 +11,7 @@
 
 #include "scene/form2.h"
 #include "scene/form_hlp.h"
+#include "scene/looks.h"
 
 namespace zeltrav4 {
 
@@ -99,7 +100,10 @@ void Form2::Command2_Click() {
     // A closed help window is gone, even while its deletion is still pending:
     // the next one opens anew, its frame at its place on the screen.
     if (help && help->isHidden()) delete help.data();
-    if (!help) help = new FormHlp();
+    if (!help) {
+        help = new FormHlp();
+        looks->fit(help);
+    }
     help->show();
     help->raise();
     help->activateWindow();

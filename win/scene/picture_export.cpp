@@ -19,6 +19,7 @@
 #include "platform/colours.h"
 #include "scene/event_picker.h"
 #include "scene/form2.h"
+#include "scene/looks.h"
 
 namespace zeltrav4 {
 namespace {
@@ -40,8 +41,8 @@ QString picturesFolder() {
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-// The palette, then whatever else the first picture shows.
-QList<QRgb> coloursOf(const QImage& picture) {
+// The palette as the scheme in use shows it, then whatever else the first picture shows.
+QList<QRgb> coloursOf(const QImage& picture, const ColourMap& shown) {
     QList<QRgb> colours;
     QSet<QRgb> seen;
     auto take = [&](QRgb c) {
@@ -51,7 +52,7 @@ QList<QRgb> coloursOf(const QImage& picture) {
             colours.append(c);
         }
     };
-    for (int i = 0; i < paletteSize; ++i) take(paletteColour(static_cast<Palette>(i)));
+    for (int i = 0; i < paletteSize; ++i) take(shown(paletteColour(static_cast<Palette>(i))));
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         QRgb last = 0;
@@ -208,7 +209,7 @@ void PictureExport::onStep() {
         if (form_->stepsDrawn != 1) return;  // the next cycle's first step
         const QImage first = sceneView(Captions::opaque);
         gif_ = std::make_unique<GifWriter>();
-        if (!gif_->begin(file_.get(), first.size(), coloursOf(first))) return fail(gif_->error());
+        if (!gif_->begin(file_.get(), first.size(), coloursOf(first, form_->looks->colours()))) return fail(gif_->error());
         state_ = State::recording;
     }
     steps_ = form_->stepsDrawn;

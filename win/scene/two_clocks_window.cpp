@@ -15,6 +15,7 @@
 #include "platform/colours.h"
 #include "scene/form2.h"
 #include "geometry/light_clock.h"
+#include "scene/looks.h"
 #include "scene/picture_export.h"
 
 namespace zeltrav4 {
@@ -43,13 +44,16 @@ QString number(long tenths) { return QLocale().toString(double(tenths) / 10, 'f'
 // paint, where a painter's set-up would cost more than the pixels.
 class TwoClocksWindow::Pixmap {
 public:
-    explicit Pixmap(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine() / 4) {}
-    void fill(int x, int y, int w, int h, QRgb colour) {
+    Pixmap(QImage& image, const ColourMap& colours)
+        : bits_(image.bits()), stride_(image.bytesPerLine() / 4), colours_(colours) {}
+    void fill(int x, int y, int w, int h, QRgb given) {
+        const QRgb colour = colours_(given);
         for (int row = std::max(y, 0); row < std::min(y + h, pictureHeight); ++row)
             for (int col = std::max(x, 0); col < std::min(x + w, pictureWidth); ++col) at(col, row) = colour;
     }
     // Both ends included, one pixel a step along the longer axis.
-    void line(QPoint a, QPoint b, QRgb colour) {
+    void line(QPoint a, QPoint b, QRgb given) {
+        const QRgb colour = colours_(given);
         int x = a.x(), y = a.y();
         const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
         const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
@@ -79,6 +83,7 @@ private:
     QRgb& at(int x, int y) { return reinterpret_cast<QRgb*>(bits_)[std::ptrdiff_t(y) * stride_ + x]; }
     uchar* bits_;
     std::ptrdiff_t stride_;
+    const ColourMap& colours_;
 };
 
 namespace {
@@ -87,14 +92,32 @@ namespace {
 class TwoClocksWindow::Picture : public QWidget {
 public:
     explicit Picture(TwoClocksWindow* owner) : QWidget(owner), owner_(owner) {
-        setFixedSize(pictureWidth, pictureHeight);
+        setMinimumSize(pictureWidth / 4, pictureHeight / 4);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+    // As wide as the window lets it, as high as its width asks.
+    QSize sizeHint() const override { return {pictureWidth, pictureHeight}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width * pictureHeight / pictureWidth; }
 
 protected:
+    // At its own size as it is; in a window made larger or smaller, as large
+    // as the widget holds it, pixels as blocks, in the middle of the ground.
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawImage(0, 0, owner_->picture());
+        const QImage image = owner_->picture();
+        if (size() == image.size()) {
+            p.drawImage(0, 0, image);
+        } else {
+            const double scale = std::min(double(width()) / pictureWidth, double(height()) / pictureHeight);
+            const QSize shown(int(pictureWidth * scale), int(pictureHeight * scale));
+            const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+            p.fillRect(rect(), image.pixel(0, 0));
+            p.drawImage(target, image);
+        }
         ++owner_->paints_;
     }
 
@@ -109,16 +132,19 @@ TwoClocksWindow::TwoClocksWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     movingText = new QLabel(this);
     legend = new QLabel(this);
     legend->setWordWrap(true);
+    // As wide as the picture, which sets the window's width.
+    legend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->addWidget(picture_, 0, 0, 1, 2);
     grid->addWidget(restText, 1, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(movingText, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(legend, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);  // a window made higher than its picture asks
     // The moving clock's numbers under its track.
     grid->setColumnMinimumWidth(0, trackLeft - plateHalf);
     grid->setColumnStretch(1, 1);
     refresh();
+    resize(sizeHint());  // the picture at its own size, whatever share of the screen that takes
 }
 
 QWidget* TwoClocksWindow::pictureWidget() const { return picture_; }
@@ -146,6 +172,12 @@ void TwoClocksWindow::restart() {
     base_ = 0;
     steps_ = 0;
     refresh();
+}
+
+void TwoClocksWindow::setColours(const ColourMap& colours) {
+    colours_ = colours;
+    image_ = QImage();
+    picture_->update();
 }
 
 void TwoClocksWindow::showEvent(QShowEvent* event) {
@@ -224,10 +256,10 @@ QImage TwoClocksWindow::picture() const {
     Moving now = moving();
     if (image_.isNull()) {
         image_ = QImage(pictureWidth, pictureHeight, QImage::Format_RGB32);
-        image_.fill(paletteColour(Palette::black));
+        image_.fill(colours_(paletteColour(Palette::black)));
         drawn_.reset();
     }
-    Pixmap p(image_);
+    Pixmap p(image_, colours_);
     if (drawn_) drawMoving(p, *drawn_, true);
     drawStill(p);
     drawMoving(p, now, false);
@@ -258,6 +290,8 @@ void TwoClocksLink::open() {
     if (form_->ended()) return;
     if (!window_) {
         window_ = new TwoClocksWindow();
+        window_->setColours(form_->looks->colours());
+        form_->looks->fit(window_);
         // The main picture's keys (F2, the pause P and its step N) work here too.
         window_->addActions(form_->pictures->windowActions());
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/two_clocks.h"
+#include "platform/colours.h"
 
 class QAction;
 class QLabel;
@@ -27,7 +28,8 @@ class Form2;
 // clock's 2 gamma slowLite. A change of v/c starts both clocks again; a
 // change of the play speed holds from the next step on.
 //
-// The picture is pictureWidth x pictureHeight pixels, y down: the clock at
+// The window can be made larger or smaller, the picture with it (its
+// pixels as blocks). The picture is pictureWidth x pictureHeight pixels, y down: the clock at
 // rest at restX, the moving one on the track from trackLeft, `arm` pixels
 // to an arm length. It is drawn anew only when a pixel of it changes, the
 // texts under it only when a number in them does; times are shown to a
@@ -49,6 +51,8 @@ public:
     void step();
     // Both clocks back to zero.
     void restart();
+    // The picture drawn anew in the scheme's colours.
+    void setColours(const ColourMap& colours);
 
     double time() const { return base_ + double(steps_) / slowLite_; }  // rest frame, in L/c
     double beta() const { return beta_; }
@@ -91,7 +95,7 @@ private:
     };
     Moving moving() const;
     class Pixmap;
-    static void drawStill(Pixmap& p);
+    static void drawStill(Pixmap& p);  // in the palette's colours, which the pixmap maps
     static void drawMoving(Pixmap& p, const Moving& m, bool erase);
 
     Picture* picture_ = nullptr;
@@ -102,6 +106,7 @@ private:
     Numbers shownNumbers_{};
     Pixels shownPixels_{};
     bool shown_ = false;
+    ColourMap colours_;
     mutable QImage image_;  // the last picture, drawn over
     mutable std::optional<Moving> drawn_;  // its moving parts
     long paints_ = 0;

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "platform/command_line.h"
+#include "platform/device_settings.h"
 #include "platform/errors.h"
 #include "export/whole_file.h"
 #include "app/headless/runner.h"
@@ -29,7 +30,7 @@ constexpr const char* usageText =
 constexpr const char* helpText =
     "Runs zeltravdos on an invisible 640x480 screen, driven by a script read\n"
     "from the file SCRIPT or, for -, from standard input, with the start\n"
-    "SETTINGs of zeltravdos --help (their keys are read at the first polls).\n"
+    "SETTINGs and --palette of zeltravdos --help (keys read at the first polls).\n"
     "At the end it prints \"polls N beeps N\", after \"ended\" when the\n"
     "program ended by itself (Esc).\n"
     "\n"
@@ -80,7 +81,9 @@ int main(int argc, char** argv) {
     using namespace zeltravdos;
     using namespace zeltravdos::headless;
     holdClosedStandardDescriptors();
-    const CommandLine line = parseCommandLine(argc, argv, 1, {}, StartSettingsBuilder::knows);
+    const CommandLine line = parseCommandLine(argc, argv, 1, {}, [](std::string_view name) {
+        return StartSettingsBuilder::knows(name) || isDeviceSetting(name, false);
+    });
     switch (line.action) {
         case CommandLine::Action::help: std::cout << usageText << helpText; return 0;
         case CommandLine::Action::version: std::cout << versionLine() << "\n"; return 0;
@@ -88,7 +91,11 @@ int main(int argc, char** argv) {
         case CommandLine::Action::run: break;
     }
     StartSettings settings;
-    if (const std::string refusal = readStartSettings(line.values, settings); !refusal.empty()) {
+    DeviceSettings deviceSettings;
+    auto values = line.values;
+    std::string refusal = takeDeviceSettings(values, deviceSettings, false);
+    if (refusal.empty()) refusal = readStartSettings(values, settings);
+    if (!refusal.empty()) {
         std::cerr << "zeltravdos-headless: " << refusal << "\n" << hint;
         return 2;
     }
@@ -114,7 +121,7 @@ int main(int argc, char** argv) {
             }
             script = parseScript(file);
         }
-        Runner runner(std::move(script), std::move(settings));
+        Runner runner(std::move(script), std::move(settings), deviceSettings.palette);
         const Outcome outcome = runner.run();
         errno = 0;
         std::cout << (outcome.ended ? "ended " : "") << "polls " << outcome.polls << " beeps " << outcome.beeps << std::endl;

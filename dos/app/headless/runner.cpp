@@ -17,7 +17,8 @@ constexpr std::size_t fileNameLimit = 256;
 
 }  // namespace
 
-Runner::Runner(std::vector<Command> script, StartSettings settings) : script_(std::move(script)) {
+Runner::Runner(std::vector<Command> script, StartSettings settings, PaletteChoice palette) : script_(std::move(script)) {
+    device_.setPalette(palette);
     program_.startSettings = std::move(settings);
     device_.onPoll = [this] { beforePoll(); };
     device_.onWait = [this] { duringWait(); };
@@ -31,14 +32,14 @@ void Runner::execute(const Command& c) {
         case Command::Kind::clock: device_.setClock(c.ticks); break;
         case Command::Kind::shot:
             try {
-                writePng(services_.canvas(), c.file);
+                writePng(services_.canvas(), c.file, device_.palette());
             } catch (const FileWriteError& e) {
                 throw ScriptError(c.line, "cannot write " + escaped(c.file, fileNameLimit) + ": " + e.reason());
             }
             break;
         case Command::Kind::record:
             try {
-                recording_ = std::make_unique<Recording>(c.file, c.polls, c.every);
+                recording_ = std::make_unique<Recording>(c.file, c.polls, c.every, device_.palette());
                 recordCommand_ = &c;
                 recording_->frame(services_.canvas());
             } catch (const FileWriteError& e) {

@@ -31,7 +31,8 @@ struct Outcome {
 // `device` and `services` may be read afterwards.
 class Runner {
 public:
-    explicit Runner(std::vector<Command> script, StartSettings settings = {});
+    explicit Runner(std::vector<Command> script, StartSettings settings = {},
+                    PaletteChoice palette = PaletteChoice::standaard);
 
     Outcome run();
     // Called at the start of every poll, before the script's commands: a seam for tests.

@@ -64,7 +64,7 @@ void CycleRecorder::framePolled(std::int64_t frame, const Canvas& canvas) {
         if (asked_) {
             asked_ = false;
             try {
-                recording_ = std::make_unique<Recording>(file, frames, framesPerPicture);
+                recording_ = std::make_unique<Recording>(file, frames, framesPerPicture, device_.palette());
             } catch (const FileWriteError&) {
                 web::Page::recordFailed(fileFailure);
                 return;

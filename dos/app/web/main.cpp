@@ -15,6 +15,7 @@
 #include "app/web/page_settings.h"
 #include "app/web/scene_moment.h"
 #include "platform/errors.h"
+#include "platform/palette.h"
 #include "platform/services.h"
 #include "platform/web/page.h"
 #include "platform/web/web_device.h"
@@ -43,6 +44,7 @@ End runOnce() {
         web::Page page;
 #endif
         auto device = std::make_unique<WebDevice>(page);
+        device->setPalette(paletteNamed(web::Page::palette()).value_or(PaletteChoice::standaard));
         CycleRecorder recorder(*device);
 #ifdef ZELTRAV_WEB_TEST_HOOK
         recorder.onBegin = web::TestPage::recordingBegan;
@@ -70,6 +72,13 @@ End runOnce() {
 extern "C" EMSCRIPTEN_KEEPALIVE void zeltravdos_set_language(const char* tag) {
     const std::string language(tag);
     zeltravdos::useCatalogue(zeltravdos::chooseCatalogue({&language, 1}));
+}
+
+// The colours of the screen from now on: the palette `name` names
+// ("projector"); another name changes nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void zeltravdos_set_palette(const char* name) {
+    const auto choice = zeltravdos::paletteNamed(name);
+    if (choice && zeltravdos::WebDevice::current()) zeltravdos::WebDevice::current()->setPalette(*choice);
 }
 
 int main() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/command_line.h"
+#include "platform/device_settings.h"
 #include "platform/errors.h"
 #include "scene/program.h"
 #include "scene/texts.h"
@@ -20,12 +21,11 @@ std::string helpText() {
            "screen driven by single keys: F1 leaves the start pages, Esc ends.\n"
            "Start settings, each reached by its keys at the first frames:\n" +
            zeltravdos::startSettingsHelp() +
+           zeltravdos::deviceSettingsHelp(true) +
            "  --whole-pixels scale the screen by whole factors only (a black border)\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
-           "Exit status: 0 at Esc, a closed window, SIGTERM or SIGINT; 1 when the display\n"
-           "cannot be opened or is lost; 2 for a bad command line; 3 for an internal\n"
-           "error; 128 + N for another signal N.\n"
+           "  -h, --help     show this help and exit; --version: the version and exit\n"
+           "Exit status: 0 at Esc, a closed window, SIGTERM or SIGINT; 1 no display or a\n"
+           "lost one; 2 a bad command line; 3 an internal error; 128 + N another signal N.\n"
            "The manual: man zeltravdos\n";
 }
 
@@ -34,10 +34,17 @@ std::string helpText() {
 int main(int argc, char** argv) {
     using namespace zeltravdos;
     stopSignals::install();
-    const CommandLine line = parseCommandLine(argc, argv, 0, {"--whole-pixels"}, StartSettingsBuilder::knows);
+    const CommandLine line = parseCommandLine(argc, argv, 0, {"--whole-pixels"}, [](std::string_view name) {
+        return StartSettingsBuilder::knows(name) || isDeviceSetting(name, true);
+    });
     StartSettings settings;
+    DeviceSettings deviceSettings;
     std::string refusal;
-    if (line.action == CommandLine::Action::run) refusal = readStartSettings(line.values, settings);
+    if (line.action == CommandLine::Action::run) {
+        auto values = line.values;
+        refusal = takeDeviceSettings(values, deviceSettings, true);
+        if (refusal.empty()) refusal = readStartSettings(values, settings);
+    }
     switch (line.action) {
         case CommandLine::Action::help: std::cout << helpText(); return 0;
         case CommandLine::Action::version: std::cout << versionLine() << "\n"; return 0;
@@ -54,6 +61,8 @@ int main(int argc, char** argv) {
     try {
         SdlDevice device;
         device.setWholePixels(line.has("--whole-pixels"));
+        device.setPalette(deviceSettings.palette);
+        device.setFullScreen(deviceSettings.fullScreen);
         if (!device.hasAudio()) {
             std::cerr << "zeltravdos: no sound device (" << device.audioProblem() << "): the beep will be silent\n";
         }

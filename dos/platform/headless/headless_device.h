@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/device.h"
+#include "platform/palette.h"
 
 namespace zeltravdos {
 
@@ -39,6 +40,9 @@ public:
     std::int64_t keyDowns() const { return keyDowns_; }
     std::size_t queuedKeys() const { return queue_.size(); }
     const Canvas* shownCanvas() const { return canvas_; }
+    // The colours its pictures are written in.
+    void setPalette(PaletteChoice choice) { palette_ = &paletteOf(choice); }
+    const Palette& palette() const { return *palette_; }
 
     void showScreen(Canvas& canvas) override { canvas_ = &canvas; }
     KeyText pollKey() override;
@@ -52,6 +56,7 @@ private:
 
     std::deque<KeyText> queue_;
     const Canvas* canvas_ = nullptr;
+    const Palette* palette_ = &vgaPalette;
     std::int64_t clock_ = 43200 * ticksPerSecond;
     std::int64_t polls_ = 0;
     std::int64_t beeps_ = 0;

@@ -46,6 +46,9 @@ public:
     void present();
     // The canvas only at whole factors of 640x480 (exact blocks), not filling the window.
     void setWholePixels(bool on) { window_.setWholePixels(on); }
+    void setPalette(PaletteChoice choice) { window_.setPalette(paletteOf(choice)); }
+    // Full screen from the window's opening on (before it opens); Alt+Enter toggles it.
+    void setFullScreen(bool on) { window_.setFullScreenAtOpening(on); }
     // Called after the whole picture has been pushed to the window (after a
     // resize or an exposure), with the window's size in pixels: a seam for tests.
     std::function<void(int width, int height)> onShown;

@@ -135,7 +135,8 @@ void SdlWindow::open() {
         const MapDeadline deadline;
         window_.reset(sdl::check(SDL_CreateWindow("zeltravdos", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                   screenWidth * factor, screenHeight * factor,
-                                                  SDL_WINDOW_RESIZABLE),
+                                                  SDL_WINDOW_RESIZABLE |
+                                                      (fullScreenAtOpening_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
                                  "SDL_CreateWindow"));
     }
     setIcon();
@@ -160,6 +161,11 @@ void SdlWindow::toggleFullScreen() {
 void SdlWindow::setWholePixels(bool on) {
     if (on != wholePixels_) layoutStale_ = true;
     wholePixels_ = on;
+}
+
+void SdlWindow::setPalette(const Palette& palette) {
+    if (&palette != palette_) layoutStale_ = true;
+    palette_ = &palette;
 }
 
 void SdlWindow::setIcon() {
@@ -190,10 +196,10 @@ void SdlWindow::layOut() {
     for (int x = 0; x < scaledWidth_; ++x) sourceColumn_[static_cast<std::size_t>(x)] = x * screenWidth / scaledWidth_;
     for (int y = 0; y < scaledHeight_; ++y) sourceRow_[static_cast<std::size_t>(y)] = y * screenHeight / scaledHeight_;
     for (int c = 0; c < colourCount; ++c) {
-        const Rgb& rgb = vgaPalette[static_cast<std::size_t>(c)];
+        const Rgb& rgb = (*palette_)[static_cast<std::size_t>(c)];
         mapped_[c] = SDL_MapRGB(target->format, rgb.r, rgb.g, rgb.b);
     }
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));  // the letterbox
+    SDL_FillRect(target, nullptr, mapped_[0]);  // the letterbox, in the background's colour
     layoutStale_ = false;
     repaintAll_ = true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/palette.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace zeltravdos {
@@ -67,8 +68,12 @@ public:
     void resized() { layoutStale_ = true; }
     void exposed() { repaintAll_ = true; }
     void toggleFullScreen();
+    // Opens the window full screen (before open()).
+    void setFullScreenAtOpening(bool on) { fullScreenAtOpening_ = on; }
     // Whole factors only, from the next layout on.
     void setWholePixels(bool on);
+    // The colours of the canvas's indices, the letterbox in index 0's, from the next layout on.
+    void setPalette(const Palette& palette);
 
     SDL_Window* get() const { return window_.get(); }
     // The window's size in pixels, as last laid out.
@@ -91,6 +96,8 @@ private:
     SDL_Surface* surface_ = nullptr;
     sdl::SurfacePtr shadow_;  // a 32-bit stand-in when the window's surface is not 32-bit
     bool wholePixels_ = false;
+    bool fullScreenAtOpening_ = false;
+    const Palette* palette_ = &vgaPalette;
     bool layoutStale_ = true;
     bool repaintAll_ = true;
     int offsetX_ = 0, offsetY_ = 0, scaledWidth_ = 0, scaledHeight_ = 0;

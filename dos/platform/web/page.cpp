@@ -68,6 +68,12 @@ EM_JS(void, pageSceneReport, (const char* json), {
 EM_JS(void, pageLanguage, (char* buffer, int size), {
     stringToUTF8(Module.page.language(), buffer, size);
 });
+EM_JS(void, pagePalette, (char* buffer, int size), {
+    stringToUTF8(Module.page.palette(), buffer, size);
+});
+EM_JS(void, pagePaletteShown, (const char* colours), {
+    Module.page.paletteShown(JSON.parse(UTF8ToString(colours)));
+});
 // The settings as "name=value" lines: their length in bytes, then the lines
 // into a buffer of that length and one more.
 EM_JS(int, pageStartSettingsLength, (), {
@@ -121,6 +127,14 @@ std::string Page::language() {
     pageLanguage(tag, int(sizeof tag));
     return tag;
 }
+
+std::string Page::palette() {
+    char name[32];  // a palette's name, "projector"
+    pagePalette(name, int(sizeof name));
+    return name;
+}
+
+void Page::paletteShown(const char* colours) { pagePaletteShown(colours); }
 
 std::string Page::startSettings() {
     std::string text(std::size_t(pageStartSettingsLength()) + 1, '\0');

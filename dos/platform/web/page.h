@@ -62,6 +62,10 @@ public:
 
     // The page's language as the program starts ("nl", "en").
     static std::string language();
+    // The page's palette as the program starts ("standaard", "projector", "papier").
+    static std::string palette();
+    // The 16 colours the canvas is now painted in, a JSON array of CSS colours.
+    static void paletteShown(const char* colours);
     // The start settings of the page's address as "name=value" lines.
     static std::string startSettings();
     // The settings of the address refused, in the address's order, all at

@@ -29,14 +29,17 @@ constexpr double millisecondsPerDay = 86400000;
 
 WebDevice* active = nullptr;
 
+// A colour as CSS writes it.
+std::string css(const Rgb& c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
+}
+
 }  // namespace
 
 WebDevice::WebDevice(web::Page& page) : page_(page), rgba_(static_cast<std::size_t>(screenWidth) * screenHeight) {
-    for (int c = 0; c < colourCount; ++c) {
-        const Rgb& rgb = vgaPalette[static_cast<std::size_t>(c)];
-        // Bytes R, G, B, A in memory: the canvas's ImageData order.
-        colours_[static_cast<std::size_t>(c)] = 0xFF000000u | std::uint32_t(rgb.b) << 16 | std::uint32_t(rgb.g) << 8 | rgb.r;
-    }
+    setPalette(PaletteChoice::standaard);
     active = this;
     lastYield_ = page_.now();
 }
@@ -44,6 +47,21 @@ WebDevice::WebDevice(web::Page& page) : page_(page), rgba_(static_cast<std::size
 WebDevice::~WebDevice() { active = nullptr; }
 
 WebDevice* WebDevice::current() { return active; }
+
+void WebDevice::setPalette(PaletteChoice choice) {
+    palette_ = &paletteOf(choice);
+    std::string shown = "[";
+    for (std::size_t c = 0; c < colourCount; ++c) {
+        const Rgb& rgb = (*palette_)[c];
+        // Bytes R, G, B, A in memory: the canvas's ImageData order.
+        colours_[c] = 0xFF000000u | std::uint32_t(rgb.b) << 16 | std::uint32_t(rgb.g) << 8 | rgb.r;
+        shown += (c ? ",\"" : "\"") + css(rgb) + "\"";
+    }
+    web::Page::paletteShown((shown + "]").c_str());
+    repaintAll_ = true;
+    present();
+    if (lastReport_) sceneReported(*lastReport_);
+}
 
 void WebDevice::showScreen(Canvas& canvas) {
     canvas_ = &canvas;
@@ -154,6 +172,7 @@ void WebDevice::cycleBegins(std::int64_t frames) {
 // Numbers as JSON writes them; colours as CSS writes them, from the palette
 // the canvas is painted in, or null for an element not drawn.
 void WebDevice::sceneReported(const SceneReport& r) {
+    lastReport_ = r;
     std::string json = "{";
     const auto number = [&](const char* name, double value) {
         char text[64];
@@ -165,10 +184,7 @@ void WebDevice::sceneReported(const SceneReport& r) {
     };
     const auto colour = [&](int index) -> std::string {
         if (index < 0 || index >= colourCount) return "null";
-        const Rgb& c = vgaPalette[static_cast<std::size_t>(index)];
-        char text[16];
-        std::snprintf(text, sizeof text, "\"#%02x%02x%02x\"", c.r, c.g, c.b);
-        return text;
+        return "\"" + css((*palette_)[static_cast<std::size_t>(index)]) + "\"";
     };
     number("beta", r.beta);
     number("gamma", r.gamma);

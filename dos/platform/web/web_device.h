@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/palette.h"
 #include "platform/pc_keys.h"
 #include "platform/web/page.h"
 #include "platform/web/web_keys.h"
@@ -60,6 +62,12 @@ public:
     void cycleBegins(std::int64_t frames) override;
     void sceneReported(const SceneReport& report) override;
 
+    // The colours the canvas is painted in from now on, the whole picture
+    // at once; the page hears of them (web::Page::paletteShown) and gets the
+    // last scene report again in them.
+    void setPalette(PaletteChoice choice);
+    const Palette& palette() const { return *palette_; }
+
     // A key-down from the page; whether the page keeps the browser's own
     // action for it from happening.
     bool keyDown(std::string_view key, std::string_view code, web::Modifiers held);
@@ -76,7 +84,9 @@ private:
     Canvas* canvas_ = nullptr;
     bool repaintAll_ = true;
     std::vector<std::uint32_t> rgba_;  // the canvas as the page's RGBA bytes
+    const Palette* palette_ = &vgaPalette;
     std::array<std::uint32_t, colourCount> colours_{};
+    std::optional<SceneReport> lastReport_;
     std::vector<PixelRect> damage_;
 
     pc::KeyBuffer keys_;

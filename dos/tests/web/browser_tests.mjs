@@ -7,8 +7,9 @@
 // the headless runner's shots, the saved picture and the recorded cycle,
 // the layout, the keys and the focus, the panel "Wat je ziet", the
 // languages, the bridge between the page and the program, the two light
-// clocks, the settings from the address, the page offline and the events
-// picked on the screen. Prints each subject's time, then "N passed, N
+// clocks, the settings from the address, the page offline, the events
+// picked on the screen, its palettes and the screen's size beside the
+// clocks and the panel. Prints each subject's time, then "N passed, N
 // failed", and exits with 1 on any failure; a subject that throws counts as
 // one and the next runs. Names of subjects after the folders run those
 // alone.
@@ -29,11 +30,14 @@ import keys from "./keys_test.mjs";
 import languages from "./languages_test.mjs";
 import layout from "./layout_test.mjs";
 import offline from "./offline_test.mjs";
+import palettes from "./palette_test.mjs";
 import settings from "./settings_test.mjs";
+import sizes from "./sizes_test.mjs";
 import states from "./states_test.mjs";
 import { chromiumPath, serve } from "./static_server.mjs";
 
-const subjects = { states, exports, layout, keys, figures, languages, bridge, clocks, settings, offline, events };
+const subjects = { states, exports, layout, keys, figures, languages, bridge, clocks, settings, offline, events,
+                   palettes, sizes };
 
 const [pageDir, headlessRunner, nodeModules, workDir, ...chosen] = process.argv.slice(2);
 const unknown = chosen.filter((name) => !(name in subjects));

@@ -21,6 +21,7 @@ export const programExports = [
   "_zeltravdos_set_language",   // (tag): the screen's texts in that language from its next redraw (app/web/main.cpp)
   "_zeltravdos_settings_query", // (): the settings on the screen as the address's query (app/web/page_settings.cpp)
   "_zeltravdos_scene_moment",   // (): the moment of the frame on the screen, NaN off the scene (app/web/scene_moment.cpp)
+  "_zeltravdos_set_palette",    // (name): the screen's colours from now on (app/web/main.cpp)
 ];
 
 // What the program calls in the page, with what it hands over.
@@ -38,6 +39,8 @@ export const pageCallbacks = [
   "showEnd",         // (key, detail): the program's end, a catalogue key ("ended", "stopped", "stoppedInternal")
   "restartAsked",    // (): a promise, kept when the page starts the program again
   "programFault",    // (what): emscripten's runtime gave up (its onAbort)
+  "palette",         // (): the page's palette as the program starts ("standaard", "projector", "papier")
+  "paletteShown",    // (colours): the 16 CSS colours the canvas is painted in, at the start and at each change
 ];
 
 // The callbacks as the program reaches them: exactly the named ones.
@@ -105,6 +108,10 @@ export const program = {
   // places the dots of the light front; NaN while the screen shows no scene.
   sceneMoment() {
     return instance === null ? NaN : instance._zeltravdos_scene_moment();
+  },
+  // The screen's colours from now on, a palette's name.
+  setPalette(name) {
+    if (instance !== null) withStrings([name], (n) => instance._zeltravdos_set_palette(n));
   },
 };
 

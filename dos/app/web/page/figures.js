@@ -5,12 +5,14 @@
 // sentence on each and a legend of the colours its view draws in, from the
 // report the program sends at the head of every cycle (the callback
 // sceneReport), never from the canvas. On a wide window (the keys in a
-// column beside the screen) it opens at the top of that column; elsewhere it
+// column beside the screen) it opens in that column below the page's
+// buttons, which stay in view; elsewhere it
 // waits, closed, between the screen and the keys, and a tap opens it below
 // the screen, which keeps its size while the page grows. Also the short
 // captions of the on-screen keys. The texts are language.js's.
 
 import { language } from "./language.js";
+import { palette } from "./palette.js";
 
 const t = language.text;
 // The screen's own number format: a point, a sign on positive bounds.
@@ -23,6 +25,8 @@ const body = document.createElement("div");
 body.id = "figures-body";
 panel.append(body);
 let last = null;
+let background = "#000000";  // the screen's
+palette.onShown((colours) => { background = colours[0]; });
 
 function paragraph(text, className) {
   const p = document.createElement("p");
@@ -72,7 +76,8 @@ function show(report) {
     const item = document.createElement("li");
     const swatch = document.createElement("span");
     swatch.className = "swatch";
-    swatch.style.backgroundColor = colour;
+    // A sample of the line on the screen's own background.
+    swatch.style.background = `linear-gradient(transparent 35%, ${colour} 35% 65%, transparent 65%) ${background}`;
     swatch.dataset.colour = colour;
     item.append(swatch, document.createTextNode(t(key)));
     list.append(item);
@@ -96,7 +101,8 @@ function place() {
   beside = wide;
   panel.classList.toggle("beside", wide);
   if (wide) {
-    bar.prepend(panel);
+    // Below the page's buttons, which stay in view when it opens.
+    bar.insertBefore(panel, document.getElementById("licence-link"));
   } else {
     keys.before(panel);
   }

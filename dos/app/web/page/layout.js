@@ -49,6 +49,7 @@ const viewContext = view.getContext("2d", { alpha: false });
 let deviceWidth = 0, deviceHeight = 0;
 let picture = { left: 0, top: 0, width: 0, height: 0 };
 let pixels = null, pixels32 = null, columns = null, rows = null;
+let letterbox = "#000";  // the screen's background colour, around it
 
 // Scales the screen's rectangle [left, right) x [top, bottom) of `image`
 // (a 640x480 ImageData) into the view.
@@ -84,7 +85,7 @@ function layOut() {
               width: fit.width, height: fit.height };
   view.width = deviceWidth;
   view.height = deviceHeight;
-  viewContext.fillStyle = "#000";  // the letterbox
+  viewContext.fillStyle = letterbox;
   viewContext.fillRect(0, 0, deviceWidth, deviceHeight);
   pixels = viewContext.createImageData(fit.width, fit.height);
   pixels32 = new Uint32Array(pixels.data.buffer);
@@ -98,17 +99,24 @@ function layOut() {
 const laidOut = [];
 
 // The view takes the stage's corner (a device pixel: the stage starts at
-// the page's left and top) and as many whole device pixels of it as a CSS
-// length can hold exactly (the browser keeps lengths in 1/64 CSS pixel):
-// a view of a fractional size would be resampled. At 1.25 and 1.5 this
-// costs the stage at most 4 and 2 device pixels.
+// the page's left and top) and a whole number of CSS pixels of it that is a
+// whole number of device pixels: the browser snaps a box of a fractional
+// size to device pixels and resamples a canvas in it (a stage of 588.5 CSS
+// pixels at 2). At 1.25 this costs the stage at most 3 CSS pixels, at 1.5 one.
 function exactDevicePixels(cssLength, ratio) {
-  let d = Math.floor(cssLength * ratio + 1e-6);
-  while (d > 0 && Math.abs(d * 64 / ratio - Math.round(d * 64 / ratio)) > 1e-6) d--;
-  return d;
+  let c = Math.floor(cssLength + 1e-6);
+  while (c > 0 && Math.abs(c * ratio - Math.round(c * ratio)) > 1e-6) c--;
+  return Math.round(c * ratio);
+}
+// The stage is never lower than the screen at 1:1, nor than 3/4 of its
+// width where that is less: below the window's height the page scrolls.
+function keepOneToOne(ratio, cssWidth) {
+  const least = Math.ceil(Math.min(screenHeight / ratio, cssWidth * 3 / 4));
+  document.getElementById("app").style.setProperty("--stage-least", least + "px");
 }
 function resized() {
   const ratio = window.devicePixelRatio || 1;
+  keepOneToOne(ratio, stage.getBoundingClientRect().width);
   const box = stage.getBoundingClientRect();
   const w = exactDevicePixels(box.width, ratio), h = exactDevicePixels(box.height, ratio);
   if (w === deviceWidth && h === deviceHeight) return;
@@ -152,6 +160,13 @@ function keyIsThePage(event) {
   return onControl && (event.key === "Enter" || event.key === " ");
 }
 
-export const layout = { layOut, keyIsThePage, fitPicture, paintScreen, get picture() { return picture; },
+function setLetterbox(colour) {
+  if (colour === letterbox) return;
+  letterbox = colour;
+  stage.style.backgroundColor = colour;  // its last CSS pixels beside the view too
+  layOut();
+}
+
+export const layout = { layOut, keyIsThePage, fitPicture, paintScreen, setLetterbox, get picture() { return picture; },
   // f(picture) after every new place or size of the screen in the view.
   onLayOut: (f) => laidOut.push(f) };

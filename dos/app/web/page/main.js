@@ -15,6 +15,7 @@ import { figures } from "./figures.js";
 import { clocks } from "./two_clocks.js";
 import { events } from "./events.js";
 import { settings } from "./settings.js";
+import { palette } from "./palette.js";
 import "./offline.js";
 import { start } from "./bridge.js";
 
@@ -25,6 +26,7 @@ page.onRestart(() => {
 start({
   ...page.callbacks,
   ...settings.callbacks,
+  ...palette.callbacks,
   paintScreen: (...rectangle) => {
     layout.paintScreen(...rectangle);
     events.painted();

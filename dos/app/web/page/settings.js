@@ -74,11 +74,22 @@ function showRefusals() {
   messageText.replaceChildren(element("p", text("settingRefusedMany", refused.length)), list,
                               element("p", text("settingRefusedDefaults")));
 }
-function settingsRefused(all) {
-  refused = all;
+// The program's refusals, after those of the page's own settings (refuse).
+const pageRefused = [];
+let programRefused = [];
+function showMessage() {
+  refused = [...pageRefused, ...programRefused];
   showRefusals();
   messageText.scrollTop = 0;
   message.hidden = false;
+}
+function settingsRefused(all) {
+  programRefused = all;
+  showMessage();
+}
+function refuse(name, value, values) {
+  pageRefused.push([name, value, values]);
+  showMessage();
 }
 
 const button = document.createElement("button");
@@ -108,7 +119,7 @@ language.onChange(() => {
 // one the browser's languages do not choose, or one the address named.
 function address() {
   const own = language.current !== language.browsers || language.inAddress;
-  const query = [program.settingsQuery(), own ? "lang=" + language.current : ""].filter((q) => q !== "").join("&");
+  const query = [program.settingsQuery(), ...extras.map((extra) => extra()), own ? "lang=" + language.current : ""].filter((q) => q !== "").join("&");
   return location.origin + location.pathname + (query ? "?" + query : "");
 }
 button.addEventListener("click", async () => {
@@ -128,7 +139,14 @@ button.addEventListener("click", async () => {
   }
 });
 
+// The page's own settings of the address (the palette's), each a function
+// that gives "name=value", or "" for its default.
+const extras = [];
+
 export const settings = {
   // What the program calls here (bridge.js).
   callbacks: { startSettings: () => startSettings, settingsRefused },
+  // A setting of the page's own refused, as the program's are.
+  refuse,
+  addToAddress(extra) { extras.push(extra); },
 };

@@ -8,7 +8,8 @@
 // change of v/c starts both clocks again.
 
 import { language } from "./language.js";
-import { height, lorentzFactor, paintInto, shownAt, width } from "./two_clocks_model.js";
+import { palette } from "./palette.js";
+import { height, lorentzFactor, paintInto, shownAt, width, wordsOf } from "./two_clocks_model.js";
 
 const button = document.getElementById("clocks-toggle");
 const panel = document.getElementById("clocks");
@@ -27,13 +28,14 @@ const atStart = { beta: 0, slowLite: 1000 };
 const state = { ...atStart, base: 0, steps: 0, paints: 0, drawnKey: "" };
 const time = () => state.base + state.steps / state.slowLite;
 let pending = false;
+let paletteWords;  // the palette's, once the program has said them
 
 function paint() {
   pending = false;
   if (panel.hidden) return;
   const t = time(), shown = shownAt(t, state.beta);
   if (shown.key === state.drawnKey) return;
-  paintInto(words, t, state.beta);
+  paintInto(words, t, state.beta, paletteWords);
   context.putImageData(image, 0, 0);
   restText.textContent = text("clocksRest", shown.rest.ticks, shown.rest.time);
   movingText.textContent = text("clocksMoving", state.beta.toFixed(2), shown.moving.ticks, shown.moving.time);
@@ -91,6 +93,13 @@ setOpen(false);
 // A new language: the button and the numbers' texts in it at once.
 language.onChange(() => {
   button.textContent = text(panel.hidden ? "clocksOpen" : "clocksClose");
+  state.drawnKey = "";
+  ask();
+});
+
+// In the screen's colours, drawn anew at each change.
+palette.onShown((colours) => {
+  paletteWords = wordsOf(colours);
   state.drawnKey = "";
   ask();
 });

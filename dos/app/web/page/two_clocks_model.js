@@ -155,8 +155,14 @@ function drawInto(pixels, t, beta, paint) {
 // The canvas's RGBA bytes as 32-bit words (the browser's are little-endian),
 // and the picture at (t, beta) into the words of a width x height RGBA image.
 const vgaWords = Uint32Array.from(vga, ([r, g, b]) => (0xFF000000 | (b << 16) | (g << 8) | r) >>> 0);
-function paintInto(words, t, beta) {
-  drawInto(words, t, beta, vgaWords);
+// The words of 16 CSS colours "#rrggbb" (a palette the program paints in).
+const wordsOf = (colours) => Uint32Array.from(colours, (c) => {
+  const v = parseInt(c.slice(1), 16);
+  return (0xFF000000 | ((v & 0xFF) << 16) | (v & 0xFF00) | (v >> 16)) >>> 0;
+});
+function paintInto(words, t, beta, paint = vgaWords) {
+  drawInto(words, t, beta, paint);
 }
 
-export { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, paintInto, shownAt, width, height, arm, track, vga };
+export { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, paintInto, shownAt, width, height, arm, track, vga,
+         wordsOf };
