@@ -73,6 +73,11 @@ public:
     void setBackground(const QColor& c) { background_ = c; }
     QColor background() const { return background_; }
 
+    // The keyboard focus's frame inside `area` (logical pixels), over the
+    // picture and never in it; an empty area takes it away.
+    void setFocusMark(const QRect& area);
+    QRect focusMark() const { return focusMark_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -143,6 +148,7 @@ private:
     qsizetype stride_ = 0;
     int width_ = 0, height_ = 0;  // the image's
     QColor background_ = Qt::black;
+    QRect focusMark_;
     bool world_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     // Device pixels per world unit, kept as the world or the image changes:

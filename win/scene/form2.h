@@ -25,6 +25,7 @@ namespace zeltrav4 {
 class EventPicker;
 class FormFig;
 class FormHlp;
+class KeyboardAccess;
 class PictureExport;
 class TwoClocksLink;
 
@@ -145,6 +146,7 @@ public:
     PictureExport* pictures = nullptr;  // the surface's context menu
     TwoClocksLink* clocks = nullptr;    // "Twee lichtklokken", F3
     EventPicker* events = nullptr;      // the events picked on the surface, their marks; Esc
+    KeyboardAccess* keyboard = nullptr; // the picture's focus, the keys' list (F1)
 
 signals:
     // After every step is drawn, before its wait; at the end of every
