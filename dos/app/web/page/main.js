@@ -15,16 +15,19 @@ import { figures } from "./figures.js";
 import { clocks } from "./two_clocks.js";
 import { events } from "./events.js";
 import { settings } from "./settings.js";
+import { screenReader } from "./screen_reader.js";
 import "./offline.js";
 import { start } from "./bridge.js";
 
 page.onRestart(() => {
   figures.show(null);
   clocks.reset();
+  screenReader.show(null);
 });
 start({
   ...page.callbacks,
   ...settings.callbacks,
+  ...screenReader.callbacks,
   paintScreen: (...rectangle) => {
     layout.paintScreen(...rectangle);
     events.painted();
@@ -32,6 +35,7 @@ start({
   sceneReport: (report) => {
     figures.show(report);
     events.sceneReport(report);
+    screenReader.show(report);
   },
   clocksFrame: clocks.frame,
   showEnd: (...end) => {
