@@ -56,4 +56,21 @@ bool KeyboardFocusWatch::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+FocusFrame::FocusFrame(QWidget* control)
+    : QObject(control), control_(control),
+      watch_(new KeyboardFocusWatch(control, [control](bool) { control->update(); })) {
+    control->installEventFilter(this);
+}
+
+bool FocusFrame::marked() const { return watch_->marked(); }
+
+// The control paints itself first, then the frame goes over it.
+bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != control_ || event->type() != QEvent::Paint || !watch_->marked()) return false;
+    static_cast<QObject*>(control_)->event(event);
+    QPainter painter(control_);
+    drawFocusMark(painter, control_->rect());
+    return true;
+}
+
 }  // namespace zeltrav4

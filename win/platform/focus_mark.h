@@ -46,4 +46,21 @@ private:
     bool marked_ = false;
 };
 
+// The frame drawn over a control, inside its edge, while it has the
+// keyboard's focus: for controls whose own style marks the focus faintly.
+class FocusFrame : public QObject {
+    Q_OBJECT
+public:
+    explicit FocusFrame(QWidget* control);
+
+    bool marked() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* control_;
+    KeyboardFocusWatch* watch_;
+};
+
 }  // namespace zeltrav4

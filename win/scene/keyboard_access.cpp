@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
 
 #include "platform/focus_mark.h"
 #include "scene/form2.h"
@@ -30,6 +32,12 @@ KeyboardAccess::KeyboardAccess(Form2* form) : QObject(form), form_(form) {
     });
     form->surface->installEventFilter(this);
     for (QPushButton* button : {form->Command1, form->Command2}) button->installEventFilter(this);
+    // The style's own mark of these is faint; the bars and the picture draw theirs.
+    for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{
+             form->Option1, form->Option2, form->Option3, form->Option4, form->Check3, form->Check4, form->Command1,
+             form->Command2}) {
+        new FocusFrame(control);
+    }
 }
 
 KeyboardAccess::~KeyboardAccess() { delete keysWindow_.data(); }

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -185,6 +186,28 @@ private slots:
         QVERIFY(activate(form->clocks->window()));
         QVERIFY(activate(form.get()));
         QVERIFY(bar(3)->showsFocusMark());
+    }
+
+    // The options, the boxes and the buttons, whose style marks the focus
+    // faintly, wear the same frame from the keyboard, and none from a click.
+    void everyControlMarksTheKeyboardsFocus() {
+        QVERIFY(activate(form.get()));
+        form->Timer1_Timer();
+        const QList<QAbstractButton*> controls{form->Option1, form->Option2, form->Option3, form->Option4,
+                                               form->Check3,  form->Check4,  form->Command1, form->Command2};
+        for (QAbstractButton* control : controls) {
+            const QString name = control->accessibleName();
+            control->setFocus(Qt::MouseFocusReason);
+            QVERIFY2(control->hasFocus(), qPrintable(name));
+            QVERIFY2(markPixels(control->grab().toImage()) == 0, qPrintable(name));
+            form->HScroll1->setFocus(Qt::MouseFocusReason);
+            control->setFocus(Qt::TabFocusReason);
+            const QImage keyed = control->grab().toImage();
+            QVERIFY2(markPixels(keyed) >= 2 * focusMarkWidth * (keyed.width() + keyed.height() - 2 * focusMarkWidth),
+                     qPrintable(name));
+            form->HScroll1->setFocus(Qt::MouseFocusReason);
+            QVERIFY2(markPixels(control->grab().toImage()) == 0, qPrintable(name + " after"));
+        }
     }
 
     // The picture comes after >? in the Tab order, framed on the screen and
