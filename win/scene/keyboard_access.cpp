@@ -3,11 +3,11 @@
 #include "scene/keyboard_access.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QRadioButton>
 
 #include "platform/focus_mark.h"
