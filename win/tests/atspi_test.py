@@ -233,7 +233,8 @@ key(*["Right"] * 12)
 wait_for("v/c 0,60 read", lambda: vc.name == "v/c 0,60" and abs(value_of(vc)[0] - 0.6) < 1e-9)
 wait_for("the label v/c : 0,6", lambda: find(panel, "label", "v/c : 0,6"))
 wait_for("the name's change heard", lambda: ("object:property-change:accessible-name", "v/c 0,60") in events)
-check(any(kind == "object:property-change:accessible-value" for kind, _ in events), "the value's change heard")
+wait_for("the value's change heard",
+         lambda: any(kind == "object:property-change:accessible-value" for kind, _ in events))
 
 # The assistive client sets mod y itself.
 bars[3].queryValue().currentValue = 0.5
