@@ -72,7 +72,7 @@ async function audits(browser, url, axeSource, workDir) {
   }
   const { context, page } = await openPage(browser, url, { reducedMotion: "reduce", viewport: { width: 1280, height: 800 } },
                                            { clockMs: 43200000 });
-  await waitUntil(page, "the held start's play control", () => !document.getElementById("play").hidden);
+  await waitUntil(page, "the held start's play control", () => document.getElementById("play") !== null);
   await waitUntil(page, "the held start described", hasDescription, "staat stil");
   await auditPanels(page, axeSource, "nl, held under reduced motion", results);
   await context.close();
@@ -171,7 +171,7 @@ async function heldStart(browser, url, headlessRunner, workDir) {
   await waitUntil(page, "the held start described", hasDescription, "de animatie staat stil");
   const state = () => page.evaluate(() => ({ frames: globalThis.zeltravTest.frames, idles: globalThis.zeltravTest.idles,
                                               play: document.getElementById("play").textContent,
-                                              shown: !document.getElementById("play").hidden }));
+                                              shown: document.getElementById("play").getClientRects().length > 0 }));
   const held = await state();
   check("held at the first frame, the start pages passed over, the play control shown",
         held.frames === 1 && held.idles === 0 && held.shown && held.play === "Afspelen", JSON.stringify(held));
@@ -209,7 +209,7 @@ async function heldStart(browser, url, headlessRunner, workDir) {
                                                           { clockMs: 43200000 });
   await legendShown(normal);
   check("without reduced motion: the start pages, no play control",
-        await normal.evaluate(() => document.getElementById("play").hidden));
+        await normal.evaluate(() => document.getElementById("play") === null));
   await plain.close();
 }
 

@@ -63,13 +63,12 @@ function nameKeys() {
   }
 }
 
-// The play control: while held it runs the program on; while running it
-// holds it, as the STEP key does.
+// The play control, among the keys beside STEP under reduced motion: while held it runs the
+// program on; while running it holds it, as the STEP key does.
 const stepButton = keysGroup.querySelector('button[data-code="KeyS"]');
 const play = document.createElement("button");
 play.type = "button";
 play.id = "play";
-play.hidden = !reducedMotion;
 play.addEventListener("mousedown", (event) => event.preventDefault());  // the keys stay the program's
 play.addEventListener("click", () => {
   if (held()) {
@@ -78,7 +77,8 @@ play.addEventListener("click", () => {
     stepButton.click();
   }
 });
-document.getElementById("page-buttons").prepend(play);
+play.className = "wide";
+if (reducedMotion) stepButton.after(play);  // beside the key that holds it; otherwise not on the page
 
 let report = null;
 // Held as the program starts under reduced motion, until its first report.
