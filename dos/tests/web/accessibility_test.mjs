@@ -4,7 +4,7 @@
 // The page as assistive technology meets it. axe-core (from the npm
 // registry) finds no violation in either language, with the panel "Wat je
 // ziet" and the two clocks each open and closed, on the start pages, in the
-// animation, held, and started held under reduced motion. The screen's
+// animation, with two events picked, and started held under reduced motion. The screen's
 // description follows each setting's key once, and a cycle that changes
 // nothing says nothing; the toggles carry their pressed state. Under
 // reduced motion the program opens held at the first frame of its first
@@ -15,6 +15,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
+import { eventOnScreen } from "./events_test.mjs";
 import { canvasIndices, check, dutch, legendShown, openPage, setHook, waitUntil } from "./harness.mjs";
 import { difference, indicesOfPng } from "./images.mjs";
 
@@ -67,6 +68,12 @@ async function audits(browser, url, axeSource, workDir) {
     await waitUntil(page, "the hold at frame 200", () => globalThis.zeltravTest.held === 200);
     await waitUntil(page, "the screen described", hasDescription, language === "nl" ? "v/c = 0.00" : "v/c = 0.00");
     await auditPanels(page, axeSource, `${language}, the animation`, results);
+    for (const ray of [0, 9]) {
+      const at = await eventOnScreen(page, "reflection", ray);
+      await page.mouse.click(at.x, at.y);
+    }
+    await waitUntil(page, "two events read", () => document.querySelectorAll("#events p").length > 2);
+    await auditPanels(page, axeSource, `${language}, two events picked`, results);
     check(`no page errors in the audits (${language})`, errors.length === 0, errors.join("; "));
     await context.close();
   }
