@@ -27,6 +27,9 @@ struct SceneReport {
     // and the projected unit y vector, as the picture is drawn.
     double worldLeft = 0, worldTop = 0, worldRight = 0, worldBottom = 0;
     double yU = 0, yV = 0;
+    // Step mode holds the animation; a key steps it or runs it on. Reported
+    // again, mid-cycle, when step mode begins.
+    bool held = false;
 
     struct Colours {
         int restAxes = -1;      // x (and t) of the rest frame, y from -1 to 0

@@ -74,6 +74,7 @@ void Program::handleKey() {
             std::string message = text(Text::stepMessage);
             if (message.size() < stepMessageWidth) message.resize(stepMessageWidth, ' ');
             s_.printText(message, true);  // in the colour the time-range label left
+            reportScene();
         } else if (stepKey != key) {
             stepKey.clear();
         }

@@ -27,6 +27,7 @@ void Program::reportScene() {
     r.worldBottom = -2 * double(windowScale) / unitLength;
     r.yU = yU;
     r.yV = yV;
+    r.held = !stepKey.empty();
     SceneReport::Colours& c = r.colours;
     c.restAxes = vga::lightGrey;
     c.ticks = vga::white;  // the text colour after the status rows

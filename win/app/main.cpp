@@ -22,8 +22,9 @@ QString helpText() {
                "Usage: zeltrav4 [OPTION...] [Qt's options]\n"
                "A light clock moving at v/c for special relativity, in a desktop window: its\n"
                "panel sets v/c, SloDwn (the play speed), arg y and mod y (the y axis), the\n"
-               "frame, the view, Lorentz and Tracing. A right click on the picture saves it\n"
-               "(Ctrl+S) or records a cycle (Ctrl+Shift+S); F2 the figures, F3 two clocks.\n") +
+               "frame, the view, Lorentz and Tracing. A right click on the picture, or Menu\n"
+               "once Tab has reached it, saves it (Ctrl+S) or records a cycle (Ctrl+Shift+S);\n"
+               "F2 the figures, F3 two clocks, P pause, N a step; F1 lists every key.\n") +
            zeltrav4::StartSettings::tr("Start settings, each set on its control before the first cycle:\n") +
            zeltrav4::StartSettings::help() +
            QStringLiteral(

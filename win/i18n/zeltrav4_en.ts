@@ -404,12 +404,7 @@
         <translation>play speed SloDwn: ~speed of the light rays</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="206"/>
-        <source>hoek y-as</source>
-        <translation>angle of the y axis</translation>
-    </message>
-    <message>
-        <location filename="../scene/form2.cpp" line="206"/>
+        <location filename="../scene/form2.cpp" line="202"/>
         <source>hoek projectie y-as arg y: 0° -&gt; 360°</source>
         <translation>angle of the projected y axis arg y: 0° -&gt; 360°</translation>
     </message>
@@ -450,9 +445,9 @@
         <translation>seen from the rest frame x,y,t</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="214"/>
-        <source>bewegend stelsel</source>
-        <translation>moving frame</translation>
+        <location filename="../scene/form2.cpp" line="210"/>
+        <source>Bew. stelsel (bewegend stelsel)</source>
+        <translation>Mov. frame (moving frame)</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="214"/>
@@ -460,12 +455,7 @@
         <translation>seen from the moving frame x&apos;,y,t&apos;</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="215"/>
-        <source>view</source>
-        <translation>view</translation>
-    </message>
-    <message>
-        <location filename="../scene/form2.cpp" line="215"/>
+        <location filename="../scene/form2.cpp" line="211"/>
         <source>2D(x,y)/3D(x,t,y)</source>
         <translation>2D(x,y)/3D(x,t,y)</translation>
     </message>
@@ -500,9 +490,9 @@
         <translation>trace the light rays (=show the light cones)</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="220"/>
-        <source>einde</source>
-        <translation>end</translation>
+        <location filename="../scene/form2.cpp" line="216"/>
+        <source>End (einde)</source>
+        <translation>End</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="220"/>
@@ -510,14 +500,34 @@
         <translation>end the program</translation>
     </message>
     <message>
-        <location filename="../scene/form2.cpp" line="221"/>
-        <source>info</source>
-        <translation>info</translation>
+        <location filename="../scene/form2.cpp" line="217"/>
+        <source>&gt;? (info)</source>
+        <translation>&gt;? (info)</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="221"/>
         <source>het helpvenster openen</source>
         <translation>open the help window</translation>
+    </message>
+    <message>
+        <location filename="../scene/form2.cpp" line="233"/>
+        <source>v/c</source>
+        <translation>v/c</translation>
+    </message>
+    <message>
+        <location filename="../scene/form2.cpp" line="234"/>
+        <source>SloDwn</source>
+        <translation>SloDwn</translation>
+    </message>
+    <message>
+        <location filename="../scene/form2.cpp" line="235"/>
+        <source>arg y</source>
+        <translation>arg y</translation>
+    </message>
+    <message>
+        <location filename="../scene/form2.cpp" line="236"/>
+        <source>mod y</source>
+        <translation>mod y</translation>
     </message>
 </context>
 <context>
@@ -536,6 +546,11 @@
         <location filename="../scene/form_fig.cpp" line="66"/>
         <source>Legenda</source>
         <translation>Legend</translation>
+    </message>
+    <message>
+        <location filename="../scene/form_fig.cpp" line="112"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -649,6 +664,11 @@
         <location filename="../scene/form_hlp.cpp" line="89"/>
         <source>pijltjestoetsen en page up/down toetsen</source>
         <translation>arrow keys and the Page Up/Page Down keys</translation>
+    </message>
+    <message>
+        <location filename="../scene/form_hlp.cpp" line="19"/>
+        <source>helptekst</source>
+        <translation>help text</translation>
     </message>
 </context>
 <context>
@@ -954,6 +974,247 @@ t&apos; = t/γ = %3</translation>
         <location filename="../platform/whole_file.cpp" line="48"/>
         <source>het pad loopt via een symbolische koppeling van een andere gebruiker in een map die voor iedereen open staat</source>
         <translation>its path passes a symbolic link of another user in a folder open to all</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::TwoClocksWindow</name>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="67"/>
+        <location filename="../scene/two_clocks_window.cpp" line="184"/>
+        <source>Twee lichtklokken</source>
+        <translation>Two light clocks</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="135"/>
+        <source>In rust
+tikken: %1
+t = %2</source>
+        <translation>At rest
+ticks: %1
+t = %2</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="136"/>
+        <source>Bewegend, v/c = %1
+tikken: %2
+t&apos; = t/γ = %3</source>
+        <translation>Moving, v/c = %1
+ticks: %2
+t&apos; = t/γ = %3</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="140"/>
+        <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
+        <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, olive: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="106"/>
+        <source>de twee lichtklokken</source>
+        <translation>the two light clocks</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="107"/>
+        <source>links de klok in rust, rechts de bewegende klok; hun tikken en tijden eronder</source>
+        <translation>the clock at rest on the left, the moving clock on the right; their ticks and times under them</translation>
+    </message>
+</context>
+<context>
+    <name>ColourNames</name>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="15"/>
+        <source>zwart</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="15"/>
+        <source>donkerblauw</source>
+        <translation>dark blue</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="15"/>
+        <source>groen</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="15"/>
+        <source>cyaan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="16"/>
+        <source>donkerrood</source>
+        <translation>dark red</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="16"/>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="16"/>
+        <source>olijfgroen</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="16"/>
+        <source>lichtgrijs</source>
+        <translation>light grey</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="17"/>
+        <source>donkergrijs</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="17"/>
+        <source>blauw</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="17"/>
+        <source>felgroen</source>
+        <translation>bright green</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="17"/>
+        <source>felcyaan</source>
+        <translation>bright cyan</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="18"/>
+        <source>rood</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="18"/>
+        <source>felmagenta</source>
+        <translation>bright magenta</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="18"/>
+        <source>geel</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <location filename="../scene/colour_names.cpp" line="18"/>
+        <source>wit</source>
+        <translation>white</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::KeyboardAccess</name>
+    <message>
+        <location filename="../scene/keyboard_access.cpp" line="20"/>
+        <source>Toetsen…</source>
+        <translation>Keys…</translation>
+    </message>
+    <message>
+        <location filename="../scene/keyboard_access.cpp" line="47"/>
+        <source>deze lijst van toetsen</source>
+        <translation>this list of keys</translation>
+    </message>
+    <message>
+        <location filename="../scene/keyboard_access.cpp" line="48"/>
+        <source>getallen en legenda</source>
+        <translation>figures and legend</translation>
+    </message>
+    <message>
+        <location filename="../scene/keyboard_access.cpp" line="49"/>
+        <source>twee lichtklokken</source>
+        <translation>two light clocks</translation>
+    </message>
+    <message>
+        <location filename="../scene/keyboard_access.cpp" line="50"/>
+        <source>pauzeren en hervatten</source>
+        <translation>pause and resume</translation>
+    </message>
+    <message>
+        <location filename="../scene/keyboard_access.cpp" line="51"/>
+        <source>één stap, gepauzeerd</source>
+        <translation>one step, while paused</translation>
+    </message>
+    <message>
+        <location filename="../scene/keyboard_access.cpp" line="52"/>
+        <source>de afbeelding opslaan (PNG)</source>
+        <translation>save the picture (PNG)</translation>
+    </message>
+    <message>
+        <location filename="../scene/keyboard_access.cpp" line="53"/>
+        <source>de volgende cyclus opnemen (GIF)</source>
+        <translation>record the next cycle (GIF)</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::KeysWindow</name>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="23"/>
+        <source>Toetsen</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="44"/>
+        <source>In elk venster van het programma</source>
+        <translation>In every window of the program</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="47"/>
+        <source>In het hoofdvenster</source>
+        <translation>In the main window</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="49"/>
+        <source>naar het volgende of het vorige bedieningselement; na &gt;? de afbeelding</source>
+        <translation>to the next or the previous control; after &gt;? the picture</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="50"/>
+        <source>schuifbalk (v/c, SloDwn, arg y, mod y): een stap terug of verder</source>
+        <translation>scroll bar (v/c, SloDwn, arg y, mod y): a step back or on</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="51"/>
+        <source>schuifbalk: een grote stap terug of verder</source>
+        <translation>scroll bar: a large step back or on</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="52"/>
+        <source>schuifbalk: naar het begin of het eind</source>
+        <translation>scroll bar: to the start or the end</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="53"/>
+        <source>Standpunt, View 3D/2D: de andere keuze</source>
+        <translation>Seen from, View 3D/2D: the other choice</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="54"/>
+        <source>Lorentz, Tracing: aan of uit; End, &gt;?: indrukken</source>
+        <translation>Lorentz, Tracing: on or off; End, &gt;?: press</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="55"/>
+        <source>End, &gt;?: indrukken</source>
+        <translation>End, &gt;?: press</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="56"/>
+        <source>Lorentz, Tracing: aan of uit</source>
+        <translation>Lorentz, Tracing: on or off</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="57"/>
+        <source>End: het programma beëindigen</source>
+        <translation>End: end the program</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="59"/>
+        <source>op de afbeelding: haar menu, met alles hierboven; Esc sluit het</source>
+        <translation>on the picture: its menu, with all of the above; Esc closes it</translation>
+    </message>
+    <message>
+        <location filename="../scene/keys_window.cpp" line="60"/>
+        <source>een venster sluiten (de toets van de vensterbeheerder)</source>
+        <translation>close a window (the window manager&apos;s key)</translation>
     </message>
 </context>
 <context>

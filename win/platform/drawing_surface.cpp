@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 
 namespace zeltrav4 {
@@ -319,6 +320,14 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
         painter.drawImage(r, image_, QRectF(r.topLeft() * dpr, r.size() * dpr));
         if (own) painter.setClipping(false);  // back to the region alone
     }
+    if (!focusMark_.isEmpty()) drawFocusMark(painter, focusMark_);
+}
+
+void DrawingSurface::setFocusMark(const QRect& area) {
+    if (area == focusMark_) return;
+    if (!focusMark_.isEmpty()) update(focusMarkRegion(focusMark_));
+    focusMark_ = area;
+    if (!focusMark_.isEmpty()) update(focusMarkRegion(focusMark_));
 }
 
 // Like a window's own surface, the picture keeps its top-left part on a

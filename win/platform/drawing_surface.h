@@ -88,6 +88,11 @@ public:
     void setPenWidth(int devicePixels) { penWidth_ = std::max(1, devicePixels); }
     int penWidth() const { return penWidth_; }
 
+    // The keyboard focus's frame inside `area` (logical pixels), over the
+    // picture and never in it; an empty area takes it away.
+    void setFocusMark(const QRect& area);
+    QRect focusMark() const { return focusMark_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -165,6 +170,7 @@ private:
     QColor background_ = Qt::black;
     ColourMap colours_;
     int penWidth_ = 1;
+    QRect focusMark_;
     bool world_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     // Device pixels per world unit, kept as the world or the image changes:

@@ -21,6 +21,7 @@
 #include "scene/form_fig.h"
 #include "scene/form_hlp.h"
 #include "scene/looks.h"
+#include "scene/keyboard_access.h"
 #include "scene/picture_export.h"
 #include "scene/two_clocks_window.h"
 #include "platform/scroll_bar.h"
@@ -117,6 +118,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     pictures = new PictureExport(this);
     clocks = new TwoClocksLink(this);
     events = new EventPicker(this);
+    keyboard = new KeyboardAccess(this);
     looks = new Looks(this);
     // The restored size; the window system chooses the place.
     resize(pixelsX(this, 6660), pixelsY(this, 5010));
@@ -203,29 +205,41 @@ void Form2::describeControls() {
         {t_mov_as, nullptr, QT_TR_NOOP("t'-as van het bewegend stelsel")},
         {y_as, nullptr, QT_TR_NOOP("y-as, in beide stelsels dezelfde")},
         {Picture1, QT_TR_NOOP("bediening"), QT_TR_NOOP("snelheid, afspeelsnelheid, projectie y-as en vlaggen")},
-        {HScroll1, QT_TR_NOOP("snelheid v/c"), QT_TR_NOOP("snelheid bewegend stelsel beta = v/c: -.9 -> +.9")},
-        {HScroll2, QT_TR_NOOP("vertraging"), QT_TR_NOOP("afspeelsnelheid SloDwn: ~snelheid lichtstralen")},
-        {HScroll3, QT_TR_NOOP("hoek y-as"), QT_TR_NOOP("hoek projectie y-as arg y: 0° -> 360°")},
-        {HScroll4, QT_TR_NOOP("grootte y-as"), QT_TR_NOOP("grootte projectie y-as mod y: 0.10 -> 1.20")},
+        {HScroll1, nullptr, QT_TR_NOOP("snelheid bewegend stelsel beta = v/c: -.9 -> +.9")},
+        {HScroll2, nullptr, QT_TR_NOOP("afspeelsnelheid SloDwn: ~snelheid lichtstralen")},
+        {HScroll3, nullptr, QT_TR_NOOP("hoek projectie y-as arg y: 0° -> 360°")},
+        {HScroll4, nullptr, QT_TR_NOOP("grootte projectie y-as mod y: 0.10 -> 1.20")},
         {Label1, nullptr, QT_TR_NOOP("snelheid v/c")},
         {Label2, nullptr, QT_TR_NOOP("vertraging")},
         {Label3, nullptr, QT_TR_NOOP("hoek y-as in graden")},
         {Label4, nullptr, QT_TR_NOOP("grootte y-as")},
         {Frame1, QT_TR_NOOP("standpunt"), QT_TR_NOOP("ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)")},
         {Option1, QT_TR_NOOP("ruststelsel"), QT_TR_NOOP("standpunt in het ruststelsel x,y,t")},
-        {Option2, QT_TR_NOOP("bewegend stelsel"), QT_TR_NOOP("standpunt in het bewegend stelsel x',y,t'")},
-        {Frame2, QT_TR_NOOP("view"), QT_TR_NOOP("2D(x,y)/3D(x,t,y)")},
+        {Option2, QT_TR_NOOP("Bew. stelsel (bewegend stelsel)"), QT_TR_NOOP("standpunt in het bewegend stelsel x',y,t'")},
+        {Frame2, QT_TR_NOOP("View 3D/2D"), QT_TR_NOOP("2D(x,y)/3D(x,t,y)")},
         {Option3, QT_TR_NOOP("3D = xyt"), QT_TR_NOOP("tijdruimte x,y,t: lichtkegels")},
         {Option4, QT_TR_NOOP("2D = xy"), QT_TR_NOOP("ruimte x,y: lichtfronten")},
         {Check3, QT_TR_NOOP("Lorentz"), QT_TR_NOOP("L.-vervormingen tonen")},
         {Check4, QT_TR_NOOP("Tracing"), QT_TR_NOOP("spoor lichtstralen trekken (=lichtkegel tonen)")},
-        {Command1, QT_TR_NOOP("einde"), QT_TR_NOOP("het programma beëindigen")},
-        {Command2, QT_TR_NOOP("info"), QT_TR_NOOP("het helpvenster openen")},
+        {Command1, QT_TR_NOOP("End (einde)"), QT_TR_NOOP("het programma beëindigen")},
+        {Command2, QT_TR_NOOP(">? (info)"), QT_TR_NOOP("het helpvenster openen")},
     };
     for (const auto& row : rows) {
         if (row.name != nullptr) row.widget->setAccessibleName(tr(row.name));
         row.widget->setAccessibleDescription(tr(row.description));
     }
+    // A bar is named by its label's caption and its value in the setting's
+    // units, as the label shows it: "v/c 0,60".
+    const struct {
+        QScrollBar* bar;
+        ScrollBarReading reading;
+    } readings[] = {
+        {HScroll1, {tr("v/c"), 0.05, 2, {}}},
+        {HScroll2, {tr("SloDwn"), 1, 0, {}}},
+        {HScroll3, {tr("arg y"), 1, 0, QStringLiteral("°")}},
+        {HScroll4, {tr("mod y"), 0.01, 2, {}}},
+    };
+    for (const auto& r : readings) static_cast<ScrollBar*>(r.bar)->setReading(r.reading);
 }
 
 void Form2::Form_Load() {

@@ -26,6 +26,7 @@ class EventPicker;
 class FormFig;
 class FormHlp;
 class Looks;
+class KeyboardAccess;
 class PictureExport;
 class TwoClocksLink;
 
@@ -149,6 +150,7 @@ public:
     TwoClocksLink* clocks = nullptr;    // "Twee lichtklokken", F3
     EventPicker* events = nullptr;      // the events picked on the surface, their marks; Esc
     Looks* looks = nullptr;             // its colours and size, from the context menu
+    KeyboardAccess* keyboard = nullptr; // the picture's focus, the keys' list (F1)
 
 signals:
     // After every step is drawn, before its wait; at the end of every

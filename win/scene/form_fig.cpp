@@ -18,6 +18,7 @@
 
 #include "platform/frame_margins.h"
 #include "platform/twips.h"
+#include "scene/colour_names.h"
 #include "scene/event_readout.h"
 #include "platform/colours.h"
 #include "scene/form2.h"
@@ -118,6 +119,7 @@ void FormFig::refresh() {
     contraction->setText(f.contraction);
     note->setText(f.note);
     note->setVisible(!f.note.isEmpty());
+    note->setFocusPolicy(f.note.isEmpty() ? Qt::NoFocus : Qt::ClickFocus);  // nothing to select, nameless
 
     for (QLabel* l : swatches + legendTexts) delete l;
     swatches.clear();
@@ -129,8 +131,11 @@ void FormFig::refresh() {
         const QSize size(int(std::lround(swatchWidth * k)), int(std::lround(swatchHeight * k)));
         s->setPixmap(swatch(e.colour, form_->looks->colours(), devicePixelRatioF(), size));
         s->setFixedSize(size);
-        s->setAccessibleName(QColor::fromRgb(e.colour).name());
+        // Read as one entry: the colour in words, then what is drawn in it.
+        const QString colour = ColourNames::of(e.colour);
+        s->setAccessibleName(colour);
         auto* t = new QLabel(e.text);
+        t->setAccessibleName(tr("%1: %2").arg(colour, e.text));
         t->setWordWrap(true);
         legend_->addWidget(s, row, 0, Qt::AlignTop);
         legend_->addWidget(t, row, 1);

@@ -23,6 +23,7 @@ FormHlp::FormHlp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("ZeltravHelp"));
     Text1 = new QPlainTextEdit(QStringLiteral("Text1"), this);
+    Text1->setAccessibleName(tr("helptekst"));
     placeInTwips(Text1, 0, 0, 3135, 2175);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

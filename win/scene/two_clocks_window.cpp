@@ -128,6 +128,8 @@ private:
 TwoClocksWindow::TwoClocksWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Twee lichtklokken"));
     picture_ = new Picture(this);
+    picture_->setAccessibleName(tr("de twee lichtklokken"));
+    picture_->setAccessibleDescription(tr("links de klok in rust, rechts de bewegende klok; hun tikken en tijden eronder"));
     restText = new QLabel(this);
     movingText = new QLabel(this);
     legend = new QLabel(this);

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #pragma once
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -62,6 +65,20 @@ inline QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
     option.upsideDown = bar->invertedAppearance();
     if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// The buttons and groups of the panel whose accessible name lacks the
+// caption they show (without its "&"), case aside: "Option2: ...".
+inline QStringList captionsMissingFromNames(const Form2& form) {
+    QStringList missing;
+    const auto check = [&](QWidget* w, QString caption) {
+        caption.remove(u'&');
+        const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        if (!name.contains(caption, Qt::CaseInsensitive)) missing << QStringLiteral("\"%1\" is not in \"%2\"").arg(caption, name);
+    };
+    for (QAbstractButton* b : form.Picture1->findChildren<QAbstractButton*>()) check(b, b->text());
+    for (QGroupBox* g : form.Picture1->findChildren<QGroupBox*>()) check(g, g->title());
+    return missing;
 }
 
 }  // namespace zeltrav4::test

@@ -127,30 +127,45 @@ private slots:
     }
 
     // What a screen reader says: every widget of the window has a Dutch name
-    // and a description; the labels are named by the values they show.
+    // and a description; the labels are named by the values they show, the
+    // bars by their labels' captions and their values in the settings' units;
+    // a button's or a group's name holds its caption.
     void everyWidgetHasAnAccessibleNameAndDescription() {
         auto form = openForm(true);
         QVERIFY(form);
+        const QLocale locale;
         const struct {
             QWidget* widget;
-            const char* name;
-        } names[] = {{form->surface, "lichtklokken"},    {form->Picture1, "bediening"},
-                     {form->HScroll1, "snelheid v/c"},   {form->HScroll2, "vertraging"},
-                     {form->HScroll3, "hoek y-as"},      {form->HScroll4, "grootte y-as"},
-                     {form->Label1, "v/c : 0"},          {form->Label2, "SloDwn : 0"},
-                     {form->Label3, "arg y : 300"},      {form->Label4, "mod y : .45"},
-                     {form->Frame1, "standpunt"},        {form->Option1, "ruststelsel"},
-                     {form->Option2, "bewegend stelsel"}, {form->Frame2, "view"},
-                     {form->Option3, "3D = xyt"},        {form->Option4, "2D = xy"},
-                     {form->Check3, "Lorentz"},          {form->Check4, "Tracing"},
-                     {form->Command1, "einde"},          {form->Command2, "info"},
-                     {form->x_as, "x"},                  {form->x_mov_as, "x'"},
-                     {form->t_as, "t"},                  {form->t_mov_as, "t'"},
+            QString name;
+        } names[] = {{form->surface, "lichtklokken"},
+                     {form->Picture1, "bediening"},
+                     {form->HScroll1, "v/c " + locale.toString(0.0, 'f', 2)},
+                     {form->HScroll2, "SloDwn 0"},
+                     {form->HScroll3, "arg y 300°"},
+                     {form->HScroll4, "mod y " + locale.toString(0.45, 'f', 2)},
+                     {form->Label1, "v/c : 0"},
+                     {form->Label2, "SloDwn : 0"},
+                     {form->Label3, "arg y : 300"},
+                     {form->Label4, "mod y : .45"},
+                     {form->Frame1, "standpunt"},
+                     {form->Option1, "ruststelsel"},
+                     {form->Option2, "Bew. stelsel (bewegend stelsel)"},
+                     {form->Frame2, "View 3D/2D"},
+                     {form->Option3, "3D = xyt"},
+                     {form->Option4, "2D = xy"},
+                     {form->Check3, "Lorentz"},
+                     {form->Check4, "Tracing"},
+                     {form->Command1, "End (einde)"},
+                     {form->Command2, ">? (info)"},
+                     {form->x_as, "x"},
+                     {form->x_mov_as, "x'"},
+                     {form->t_as, "t"},
+                     {form->t_mov_as, "t'"},
                      {form->y_as, "y=y'"}};
         for (const auto& n : names) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(n.widget);
             QVERIFY(a);
-            QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(n.name));
+            QCOMPARE(a->text(QAccessible::Name), n.name);
         }
         const QList<QWidget*> widgets = form->findChildren<QWidget*>();
         QCOMPARE(widgets.size(), int(std::size(names)));
@@ -159,6 +174,7 @@ private slots:
             QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), w->metaObject()->className());
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(a->text(QAccessible::Name)));
         }
+        for (const QString& missing : captionsMissingFromNames(*form)) QFAIL(qPrintable(missing));
         form->HScroll1->setValue(6);  // a label's name follows what it shows
         QCOMPARE(QAccessible::queryAccessibleInterface(form->Label1)->text(QAccessible::Name), form->Label1->text());
     }

@@ -107,7 +107,9 @@ private slots:
         QCOMPARE(form->x_mov_as->accessibleDescription(), QStringLiteral("x' axis of the moving frame"));
         QCOMPARE(form->Frame1->accessibleDescription(),
                  QStringLiteral("rest frame/moving frame (relativity of simultaneity)"));
-        QCOMPARE(form->Command1->accessibleName(), QStringLiteral("end"));
+        QCOMPARE(form->Command1->accessibleName(), QStringLiteral("End"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->HScroll3)->text(QAccessible::Name), QStringLiteral("arg y 300°"));
+        for (const QString& missing : captionsMissingFromNames(*form)) QFAIL(qPrintable(missing));
         QCOMPARE(form->pictures->saveAction->text(), QStringLiteral("Save picture…"));
         QCOMPARE(form->pictures->recordAction->text(), QStringLiteral("Record cycle…"));
         const QStringList help = FormHlp::helpText().split(QStringLiteral("\r\n"));

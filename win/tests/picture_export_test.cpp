@@ -94,10 +94,10 @@ private slots:
 
     void menuOnTheSurface() {
         const QList<QAction*> actions = form->surface->actions();
-        const QStringList texts{"Afbeelding opslaan…", "Cyclus opnemen…", "Getallen en legenda…",
-                                "Pauzeren",           "Eén stap",        "Twee lichtklokken",
-                                "",                   "Kleuren",         "Groot: voor een projector"};
-        const QStringList keys{"Ctrl+S", "Ctrl+Shift+S", "F2", "P", "N", "F3", "", "", ""};
+        const QStringList texts{"Afbeelding opslaan…", "Cyclus opnemen…",   "Getallen en legenda…", "Pauzeren",
+                                "Eén stap",           "Twee lichtklokken", "Toetsen…",             "",
+                                "Kleuren",            "Groot: voor een projector"};
+        const QStringList keys{"Ctrl+S", "Ctrl+Shift+S", "F2", "P", "N", "F3", "F1", "", "", ""};
         QCOMPARE(actions.size(), texts.size());
         for (qsizetype i = 0; i < actions.size(); ++i) {
             QCOMPARE(actions[i]->text(), texts[i]);

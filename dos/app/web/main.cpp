@@ -12,6 +12,7 @@
 
 #include "app/web/clock_feed.h"
 #include "app/web/cycle_recorder.h"
+#include "app/web/held_start.h"
 #include "app/web/page_settings.h"
 #include "app/web/scene_moment.h"
 #include "platform/errors.h"
@@ -52,6 +53,9 @@ End runOnce() {
         auto services = std::make_unique<Services>(*device);
         auto program = std::make_unique<Program>(*services);
         program->startSettings = web::pageStartSettings();
+        // Held, the start pages' blinking prompt is passed over too.
+        HeldStart held(*device, web::Page::startHeld());
+        if (held.holding()) program->startSettings.skipStartPages = true;
         const web::SettingsWatch watch(*program);
         ClockFeed clocks(*device, *program);
         const SceneMoment moment(*device, *program);

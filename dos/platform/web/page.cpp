@@ -83,6 +83,9 @@ EM_JS(void, pageStartSettings, (char* buffer, int size), {
     stringToUTF8(Module.page.startSettings().map(([n, v]) => n + "=" + v).join("\n"), buffer, size);
 });
 // `strings`: name, value and values of each refused setting, `count` of them.
+EM_JS(int, pageStartHeld, (), {
+    return Module.page.startHeld() ? 1 : 0;
+});
 EM_JS(void, pageSettingsRefused, (const char* const* strings, int count), {
     const refused = [];
     for (let i = 0, at = strings >> 2; i < count; i++, at += 3) {
@@ -142,6 +145,8 @@ std::string Page::startSettings() {
     text.resize(text.size() - 1);
     return text;
 }
+
+bool Page::startHeld() { return pageStartHeld() != 0; }
 
 void Page::settingsRefused(const std::vector<RefusedSetting>& refused) {
     std::vector<const char*> strings;

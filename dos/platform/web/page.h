@@ -68,6 +68,9 @@ public:
     static void paletteShown(const char* colours);
     // The start settings of the page's address as "name=value" lines.
     static std::string startSettings();
+    // Whether the program starts held, without motion (the browser asks
+    // for reduced motion).
+    static bool startHeld();
     // The settings of the address refused, in the address's order, all at
     // once.
     static void settingsRefused(const std::vector<RefusedSetting>& refused);

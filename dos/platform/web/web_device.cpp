@@ -202,6 +202,7 @@ void WebDevice::sceneReported(const SceneReport& r) {
     number("worldBottom", r.worldBottom);
     number("yU", r.yU);
     number("yV", r.yV);
+    flag("held", r.held);
     const SceneReport::Colours& c = r.colours;
     json += "\"colours\":{";
     const std::pair<const char*, int> named[] = {

@@ -9,10 +9,11 @@
 // languages, the bridge between the page and the program, the two light
 // clocks, the settings from the address, the page offline, the events
 // picked on the screen, its palettes and the screen's size beside the
-// clocks and the panel. Prints each subject's time, then "N passed, N
-// failed", and exits with 1 on any failure; a subject that throws counts as
-// one and the next runs. Names of subjects after the folders run those
-// alone.
+// clocks and the panel, and the page as assistive technology meets it
+// (axe-core, the screen's description, the start held under reduced
+// motion). Prints each subject's time, then "N passed, N failed", and exits
+// with 1 on any failure; a subject that throws counts as one and the next
+// runs. Names of subjects after the folders run those alone.
 //
 // node browser_tests.mjs TEST_PAGE_DIR ZELTRAVDOS_HEADLESS NODE_MODULES_DIR WORK_DIR [SUBJECT...]
 
@@ -20,6 +21,7 @@ import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 
+import accessibility from "./accessibility_test.mjs";
 import bridge from "./bridge_test.mjs";
 import clocks from "./clocks_test.mjs";
 import exports from "./exports_test.mjs";
@@ -37,7 +39,7 @@ import states from "./states_test.mjs";
 import { chromiumPath, serve } from "./static_server.mjs";
 
 const subjects = { states, exports, layout, keys, figures, languages, bridge, clocks, settings, offline, events,
-                   palettes, sizes };
+                   palettes, sizes, accessibility };
 
 const [pageDir, headlessRunner, nodeModules, workDir, ...chosen] = process.argv.slice(2);
 const unknown = chosen.filter((name) => !(name in subjects));
@@ -58,7 +60,7 @@ async function main() {
       const subjectDir = path.join(workDir, name);
       fs.mkdirSync(subjectDir, { recursive: true });
       try {
-        await subjects[name]({ browser, url, pageDir, headlessRunner, workDir: subjectDir });
+        await subjects[name]({ browser, url, pageDir, headlessRunner, nodeModules, workDir: subjectDir });
       } catch (e) {
         check(`the subject ${name} ran to its end`, false, e.stack || String(e));
       }

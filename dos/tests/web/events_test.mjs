@@ -16,7 +16,7 @@ const lightRed = palette[12];
 
 // Where the view shows an event of the picture (in the page's CSS pixels),
 // and the screen pixel it lands on.
-const eventOnScreen = (page, kind, ray) => page.evaluate(async ([kind, ray]) => {
+export const eventOnScreen = (page, kind, ray) => page.evaluate(async ([kind, ray]) => {
   const model = await import("./events_model.js");
   const { events } = await import("./events.js");
   const { layout } = await import("./layout.js");

@@ -117,8 +117,9 @@ async function keyboard(browser, url) {
 
   // Every button has a name for a screen reader.
   const tree = await page.locator("#app").ariaSnapshot();
-  const buttons = tree.split("\n").filter((line) => /^\s*- button\b/.test(line));
-  const nameless = buttons.filter((line) => !/^\s*- button "[^"]+"/.test(line));
+  // (A line whose name holds a colon comes in single quotes.)
+  const buttons = tree.split("\n").filter((line) => /^\s*- '?button\b/.test(line));
+  const nameless = buttons.filter((line) => !/^\s*- '?button "[^"]+"/.test(line));
   // (The four links and the panel's heading are not buttons.)
   check("every button has an accessible name", buttons.length >= controls.length - 5 && nameless.length === 0,
         `${buttons.length} buttons; ${nameless.join("; ")}`);

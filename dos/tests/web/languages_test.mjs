@@ -65,7 +65,7 @@ export default async function languages({ browser, url, headlessRunner, workDir 
     check("every catalogue of the page has every Dutch text and its values", gaps.length === 0, gaps.join("; "));
     const nl = await pageTexts(page);
     check("a Dutch browser gets the page in Dutch", nl.lang === "nl" && nl.save === "Afbeelding opslaan" &&
-          nl.space === "SPATIE" && nl.left === "pijl LEFT" && nl.licenceLinks === 4 && nl.pressed === "true,false",
+          nl.space === "SPATIE" && nl.left === "y-as naar links draaien" && nl.licenceLinks === 4 && nl.pressed === "true,false",
           JSON.stringify(nl));
 
     await setHook(page, "holdAt", 1);
@@ -80,7 +80,7 @@ export default async function languages({ browser, url, headlessRunner, workDir 
     const en = await pageTexts(page);
     check("the switch puts the page in English at once", en.lang === "en" && en.save === "Save picture" &&
           en.saveTitle === "the screen as it is now, as a PNG file" && en.full === "Full screen" &&
-          en.space === "SPACE" && en.left === "arrow LEFT" && en.licenceLinks === 4 && en.pressed === "false,true",
+          en.space === "SPACE" && en.left === "turn the y axis left" && en.licenceLinks === 4 && en.pressed === "false,true",
           JSON.stringify(en));
     let diff = difference(await canvasIndices(page), dutchAt121);
     check("the switch leaves the screen as it was until its next redraw", diff === "", diff);

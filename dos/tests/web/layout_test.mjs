@@ -134,7 +134,8 @@ async function fits(browser, url) {
       await page.locator("#fullscreen").tap();
       await waitUntil(page, "full screen", () => document.fullscreenElement === document.getElementById("app"));
       const shown = await page.evaluate(() => [...document.querySelectorAll("#app button, #app a, #app p, #languages")]
-        .filter((e) => e.getClientRects().length > 0 && !e.closest("#keys")).map((e) => e.id || e.textContent));
+        .filter((e) => e.getClientRects().length > 0 && !e.closest("#keys, .visually-hidden"))
+        .map((e) => e.id || e.textContent));
       check(`${c.name}: full screen shows only the screen and the keys`, shown.join(" ") === "fullscreen",
             shown.join(" "));
       await page.locator("#fullscreen").tap();

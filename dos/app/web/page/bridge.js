@@ -22,6 +22,7 @@ export const programExports = [
   "_zeltravdos_settings_query", // (): the settings on the screen as the address's query (app/web/page_settings.cpp)
   "_zeltravdos_scene_moment",   // (): the moment of the frame on the screen, NaN off the scene (app/web/scene_moment.cpp)
   "_zeltravdos_set_palette",    // (name): the screen's colours from now on (app/web/main.cpp)
+  "_zeltravdos_play",           // (): a held start runs on and holds no more (app/web/held_start.cpp)
 ];
 
 // What the program calls in the page, with what it hands over.
@@ -41,6 +42,7 @@ export const pageCallbacks = [
   "programFault",    // (what): emscripten's runtime gave up (its onAbort)
   "palette",         // (): the page's palette as the program starts ("standaard", "projector", "papier")
   "paletteShown",    // (colours): the 16 CSS colours the canvas is painted in, at the start and at each change
+  "startHeld",       // (): whether the program starts held, each cycle at its first frame (reduced motion)
 ];
 
 // The callbacks as the program reaches them: exactly the named ones.
@@ -98,6 +100,10 @@ export const program = {
   // The program takes the language at its next redraw of a page or row.
   setLanguage(language) {
     if (instance !== null) withStrings([language], (tag) => instance._zeltravdos_set_language(tag));
+  },
+  // A held start runs on, and later cycles run as ever.
+  play() {
+    if (instance !== null) instance._zeltravdos_play();
   },
   // The settings on the screen now, as the address's query without "?";
   // empty for the defaults or when no program runs.

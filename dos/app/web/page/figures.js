@@ -136,7 +136,7 @@ for (const button of document.querySelectorAll("#keys button")) {
   small.className = "caption";
   small.dataset.text = key;
   small.textContent = t(key);
-  button.append(small);
+  button.append(" ", small);  // its words apart from the key's, where they are read as one text
 }
 language.onChange(() => show(last));
 

@@ -16,17 +16,20 @@ import { clocks } from "./two_clocks.js";
 import { events } from "./events.js";
 import { settings } from "./settings.js";
 import { palette } from "./palette.js";
+import { screenReader } from "./screen_reader.js";
 import "./offline.js";
 import { start } from "./bridge.js";
 
 page.onRestart(() => {
   figures.show(null);
   clocks.reset();
+  screenReader.show(null);
 });
 start({
   ...page.callbacks,
   ...settings.callbacks,
   ...palette.callbacks,
+  ...screenReader.callbacks,
   paintScreen: (...rectangle) => {
     layout.paintScreen(...rectangle);
     events.painted();
@@ -34,6 +37,7 @@ start({
   sceneReport: (report) => {
     figures.show(report);
     events.sceneReport(report);
+    screenReader.show(report);
   },
   clocksFrame: clocks.frame,
   showEnd: (...end) => {
