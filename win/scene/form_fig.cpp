@@ -74,6 +74,8 @@ FormFig::FormFig(Form2* form) : QWidget(nullptr, Qt::Window | Qt::Tool), form_(f
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // It takes focus to scroll by keys, so it needs a name of its own.
+    scroll->setAccessibleName(tr("getallen en legenda"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

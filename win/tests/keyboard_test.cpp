@@ -302,6 +302,7 @@ private slots:
         QStringList shown;
         for (QLabel* k : keys->keys) shown << k->text();
         for (QAction* action : form->surface->actions()) {
+            if (action->shortcut().isEmpty()) continue;  // a separator, or reached through the menu only
             QVERIFY2(shown.contains(action->shortcut().toString(QKeySequence::NativeText)), qPrintable(action->text()));
         }
         for (const QKeySequence& key : {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Space),
