@@ -131,6 +131,12 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
 Form2::~Form2() {
     if (help) delete help.data();
     if (figuresWindow) delete figuresWindow.data();
+    // They watch the surface's and the buttons' events, which still come
+    // while QWidget's destructor deletes those, when this is no Form2 any more.
+    delete events;
+    events = nullptr;
+    delete keyboard;
+    keyboard = nullptr;
 }
 
 void Form2::createControls() {
