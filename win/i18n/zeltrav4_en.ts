@@ -1245,4 +1245,57 @@ t&apos; = t/γ = %3</translation>
         <translation>Large: for a projector</translation>
     </message>
 </context>
+<context>
+    <name>zeltrav4::MomentBar</name>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="40"/>
+        <source>Uitzenden</source>
+        <translation>Emission</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="41"/>
+        <source>Tijd nul</source>
+        <translation>Time zero</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="42"/>
+        <source>Eerste weerkaatsing</source>
+        <translation>First reflection</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="43"/>
+        <source>Laatste weerkaatsing</source>
+        <translation>Last reflection</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="44"/>
+        <source>Terug in het midden</source>
+        <translation>Back at the centre</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="51"/>
+        <source>moment in beeld</source>
+        <translation>moment on screen</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="58"/>
+        <source>stap in de cyclus</source>
+        <translation>step in the cycle</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="59"/>
+        <source>Pauzeert en toont de stap; losgelaten blijft het beeld daar staan</source>
+        <translation>Pauses and shows the step; let go, the picture stays there</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="114"/>
+        <source>Moment in beeld: %1, stap %2 van %3</source>
+        <translation>Moment on screen: %1, step %2 of %3</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="115"/>
+        <source>Moment in beeld: %1</source>
+        <translation>Moment on screen: %1</translation>
+    </message>
+</context>
 </TS>

@@ -73,8 +73,9 @@ void Form2::runTimeLoop() {
     stepTimes_.clear();
     head_ = {rayU, rayV, centreU, centreV};
     surface->markCheckpoint();  // the picture the steps begin on, for seekStep
-    seekStartMoment();
-    holdWhilePaused();  // a cycle begun while paused waits at its start
+    // A cycle begun while paused waits at its start, or at the start's moment.
+    if (!seekStartMoment() && paused_) emit stepShown();
+    holdWhilePaused();
     while (!ended_ && !redrawPending && drawStep()) {
         emit stepDrawn();
 

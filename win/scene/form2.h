@@ -126,6 +126,8 @@ public:
     void seekStep(long step);
     // The times of the cycle's steps, step k at [k - 1]: drawn and to come.
     std::vector<double> cycleStepTimes() const;
+    // The loop time of the picture on the screen: its last step's, -G at the cycle's head.
+    double pictureTime() const;
     // Paused at the step nearest this time, in the shown frame's time (t,
     // or t' from the moving clock), at every cycle's head until the pause
     // is let go, a step asked for or another one sought.
@@ -206,7 +208,7 @@ private:
         double centreU = 0, centreV = 0;
     } head_;
     std::optional<double> startMoment_;
-    void seekStartMoment();
+    bool seekStartMoment();  // whether it sought the start's moment
     StepPacer pacer_{{[this] { return ended_ || redrawPending || paused_; }, [this] { surface->present(); },
                       [this] { return isMinimized() || !isVisible(); }}};
 };

@@ -20,6 +20,11 @@ std::vector<double> Form2::cycleStepTimes() const {
     return times;
 }
 
+double Form2::pictureTime() const {
+    if (stepsDrawn <= 0 || std::size_t(stepsDrawn) > stepTimes_.size()) return -gammaLength;
+    return stepTimes_[std::size_t(stepsDrawn) - 1];
+}
+
 void Form2::seekStep(long step) {
     if (!paused_ || !inCycle_ || ended_ || redrawPending) return;
     startMoment_.reset();
@@ -44,12 +49,12 @@ void Form2::startPausedAt(double shown) {
     setPaused(true);
 }
 
-void Form2::seekStartMoment() {
-    if (!startMoment_ || !paused_) return;
-    const double at = loopTime(*startMoment_, gamma, unitLength, viewFromMoving);
+bool Form2::seekStartMoment() {
+    if (!startMoment_ || !paused_) return false;
     const double shown = *startMoment_;
-    seekStep(stepNearest(cycleStepTimes(), at));
+    seekStep(stepNearest(cycleStepTimes(), loopTime(shown, gamma, unitLength, viewFromMoving)));
     startMoment_ = shown;  // kept for a cycle cut short before the pause is let go
+    return true;
 }
 
 }  // namespace zeltrav4

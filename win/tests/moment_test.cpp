@@ -11,7 +11,13 @@
 #include <functional>
 #include <vector>
 
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
 #include "geometry/cycle_time.h"
+#include "scene/form_fig.h"
+#include "scene/moment_bar.h"
 #include "tests/form_fixture.h"
 
 using namespace zeltrav4;
@@ -221,5 +227,124 @@ private slots:
     }
 };
 
-QTEST_MAIN(MomentTest)
+// The figures window's moment: its time and marks, and what its slider
+// and marks show.
+class MomentBarTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Form2> form;
+    MomentBar* bar = nullptr;
+
+private slots:
+    void initTestCase() { useProgramStyle(); }
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        form = openForm(true);
+        QVERIFY(form);
+        form->HScroll1->setValue(12);
+        form->Timer1_Timer();
+        form->showFigures();
+        QVERIFY(form->figuresWindow);
+        bar = form->figuresWindow->moment;
+    }
+    void cleanup() {
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Running, the time changes at most every 250 ms; paused, it is the
+    // step's, with the step; the marks carry the textbook's times.
+    void theTimeOfThePicture() {
+        form->stepPeriod = std::chrono::microseconds(2000);  // a cycle of 4 s
+        QElapsedTimer clock;
+        clock.start();
+        QString seen = bar->readout->text();  // as the last cycle's end left it
+        std::vector<qint64> changes;
+        QString held;
+        WhileHeld look(*form, {[&] { held = bar->readout->text(); }});
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
+            if (form->paused()) return;
+            if (bar->readout->text() != seen) {
+                seen = bar->readout->text();
+                if (!look.done) changes.push_back(clock.elapsed());  // running up to the pause
+            }
+            if (form->stepsDrawn == 1000) form->setPaused(true);
+        });
+        connect(form.get(), &Form2::pausedChanged, form.get(), [&](bool paused) {
+            if (paused) look.start();
+        });
+        form->Timer1_Timer();
+        QVERIFY(look.done);
+        QCOMPARE(held, QStringLiteral("Moment in beeld: t = 0,000, stap 1000 van 1999"));
+        QVERIFY(changes.size() >= 2);
+        for (std::size_t k = 1; k < changes.size(); ++k)
+            QVERIFY2(changes[k] - changes[k - 1] >= MomentBar::followMilliseconds,
+                     qPrintable(QStringLiteral("%1 ms apart").arg(changes[k] - changes[k - 1])));
+        QVERIFY(bar->readout->text().startsWith(QStringLiteral("Moment in beeld: t = ")));
+        const QStringList marks = {QStringLiteral("Uitzenden\nt = -1,25"), QStringLiteral("Tijd nul\nt = 0,00"),
+                                   QStringLiteral("Eerste weerkaatsing\nt = -0,75"),
+                                   QStringLiteral("Laatste weerkaatsing\nt = +0,75"),
+                                   QStringLiteral("Terug in het midden\nt = +1,25")};
+        for (int m = 0; m < MomentBar::markCount; ++m) QCOMPARE(bar->marks[std::size_t(m)]->text(), marks[m]);
+        form->stepPeriod = std::chrono::microseconds(0);
+        form->Option2->click();
+        form->Timer1_Timer();
+        QCOMPARE(bar->marks[MomentBar::firstReflection]->text(), QStringLiteral("Eerste weerkaatsing\nt' = 0,00"));
+        QCOMPARE(bar->marks[MomentBar::back]->text(), QStringLiteral("Terug in het midden\nt' = +1,00"));
+    }
+
+    void marksAndSliderShowTheirSteps_data() {
+        QTest::addColumn<bool>("fromMoving");
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<long>("step");
+        QTest::newRow("emission") << false << int(MomentBar::emission) << 1L;
+        QTest::newRow("first reflection") << false << int(MomentBar::firstReflection) << 400L;
+        QTest::newRow("last reflection") << false << int(MomentBar::lastReflection) << 1600L;
+        QTest::newRow("back") << false << int(MomentBar::back) << 1999L;
+        QTest::newRow("moving: first reflection") << true << int(MomentBar::firstReflection) << 1000L;
+        QTest::newRow("moving: last reflection") << true << int(MomentBar::lastReflection) << 1000L;
+        QTest::newRow("slider") << false << -1 << 700L;
+    }
+    // A mark clicked or the slider moved while the cycle runs: paused at
+    // the mark's step, the picture of a cycle run there; let go, on from there.
+    void marksAndSliderShowTheirSteps() {
+        QFETCH(bool, fromMoving);
+        QFETCH(int, mark);
+        QFETCH(long, step);
+        if (fromMoving) {
+            form->Option2->click();
+            form->Timer1_Timer();
+        }
+        const QImage ran = pictureAtStep(*form, step);
+        QImage shown;
+        long shownStep = -1;
+        WhileHeld look(*form, {[&] {
+            shown = form->surface->image();
+            shownStep = form->stepsDrawn;
+        }});
+        bool asked = false;
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
+            if (asked || form->stepsDrawn != 1200) return;
+            asked = true;
+            if (mark < 0) {
+                bar->slider->setValue(int(step));
+            } else {
+                bar->marks[std::size_t(mark)]->click();
+            }
+            QVERIFY(form->paused());
+            look.start();
+        });
+        form->Timer1_Timer();
+        QVERIFY(look.done);
+        QCOMPARE(shownStep, step);
+        QVERIFY(shown == ran);
+        QCOMPARE(bar->slider->value(), int(form->stepsDrawn));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    MomentTest moment;
+    MomentBarTest bar;
+    return QTest::qExec(&moment, argc, argv) | QTest::qExec(&bar, argc, argv);
+}
 #include "moment_test.moc"
