@@ -835,6 +835,27 @@
         <source>the large program, for a projector</source>
         <translation>the large program, for a projector</translation>
     </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="110"/>
+        <source>t&apos; from -%1 to %1 seen from the moving frame, to 2 decimals</source>
+        <translation>t&apos; from -%1 to %1 seen from the moving frame, to 2 decimals</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="111"/>
+        <source>t from -%1 to %1 at v/c %2, to 2 decimals</source>
+        <translation>t from -%1 to %1 at v/c %2, to 2 decimals</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="151"/>
+        <location filename="../app/start_settings.cpp" line="188"/>
+        <source>the moment, paused there</source>
+        <translation>the moment, paused there</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="152"/>
+        <source>t, or t&apos; from the moving frame</source>
+        <translation>t, or t&apos; from the moving frame</translation>
+    </message>
 </context>
 <context>
     <name>zeltrav4::TwoClocksWindow</name>
