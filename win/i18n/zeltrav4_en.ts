@@ -745,6 +745,11 @@
         <source>De cyclus werd onderbroken; er is niets opgeslagen.</source>
         <translation>The cycle was interrupted; nothing was saved.</translation>
     </message>
+    <message>
+        <location filename="../scene/picture_export.cpp" line="73"/>
+        <source>Tijd in het bijschrift</source>
+        <translation>Time in the caption</translation>
+    </message>
 </context>
 <context>
     <name>zeltrav4::StartSettings</name>
@@ -1317,6 +1322,14 @@ t&apos; = t/γ = %3</translation>
         <location filename="../scene/moment_bar.cpp" line="115"/>
         <source>Moment in beeld: %1</source>
         <translation>Moment on screen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::PictureCaption</name>
+    <message>
+        <location filename="../scene/picture_caption.cpp" line="18"/>
+        <source>%1 (v/c = %2)</source>
+        <translation>%1 (v/c = %2)</translation>
     </message>
 </context>
 </TS>
