@@ -145,6 +145,7 @@ export const catalogues = {
     momentCaption: "Tijd in het bijschrift",
     momentCaptionTitle: "Afbeelding opslaan zet de tijd van het beeld eronder",
     momentCaptionText: "{0} = {1} (v/c = {2})",
+    clocksRestart: "Opnieuw",
     licence: "zeltravdos: code onder de <a href=\"LICENSE\">MIT-licentie</a>; de lettertekens komen uit\n      " +
       "het consolelettertype van Debian en vallen onder de <a href=\"GPL-2.0-only.txt\">GPL 2.0</a>, en daarmee " +
       "deze pagina als geheel.\n      Met de runtime en bibliotheken van <a href=\"emscripten-copyright.txt\">" +
@@ -341,6 +342,7 @@ export const catalogues = {
     momentCaption: "Time in the caption",
     momentCaptionTitle: "Save picture puts the frame's time under it",
     momentCaptionText: "{0} = {1} (v/c = {2})",
+    clocksRestart: "Start again",
     licence: "zeltravdos: code under the <a href=\"LICENSE\">MIT licence</a>; the glyphs come from\n      " +
       "Debian's console font and fall under the <a href=\"GPL-2.0-only.txt\">GPL 2.0</a>, and with them " +
       "this page as a whole.\n      With the runtime and libraries of <a href=\"emscripten-copyright.txt\">" +
