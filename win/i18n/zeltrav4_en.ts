@@ -893,6 +893,11 @@ t&apos; = t/γ = %3</translation>
         <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
         <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, olive: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
     </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="148"/>
+        <source>Opnieuw</source>
+        <translation>Start again</translation>
+    </message>
 </context>
 <context>
     <name>zeltrav4::WholeFile</name>
