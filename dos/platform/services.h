@@ -76,7 +76,10 @@ public:
         return key;
     }
     void typeAhead(const std::vector<KeyText>& keys) { typedAhead_.insert(typedAhead_.end(), keys.begin(), keys.end()); }
-    void waitForKeyPress() { device_.waitForKeyPress(); }
+    // A key typed ahead is a key pressed already: the wait ends at once.
+    void waitForKeyPress() {
+        if (typedAhead_.empty()) device_.waitForKeyPress();
+    }
     float secondsSinceMidnight();
     void playLimitTone() { device_.playLimitTone(); }
     void waitForNextFrame() { device_.waitForNextFrame(); }

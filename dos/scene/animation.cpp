@@ -60,58 +60,18 @@ std::int64_t Program::framesInCycle() const {
 }
 
 void Program::runTimeLoop() {
-    const double G = gammaLength, Gb = gammaBetaLength;
-    const int last = roundToInteger(rayIndexMax);
+    const double G = gammaLength;
     timeEnd = gammaLength;
     timeStep = stored(G / slowLite);
     time = -gammaLength;
+    headRayU = rayU;
+    headRayV = rayV;
+    headCentreU = centreU;
+    headCentreV = centreV;
     s_.cycleBegins(framesInCycle());
     while (time <= timeEnd) {
         s_.waitForNextFrame();
-        const double t = time;
-        const double outbound = (t + G) / G, returning = (G - t) / G;
-        const int trace = roundToInteger(traceColour);
-        for (int i = 0; i <= last; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            const double xi = ringX[k], yi = ringY[k], ti = ringT[k];
-            float x, y, h;
-            // s: the share of the ray's way from the emission event to its mirror
-            // (outbound) or from its mirror to the return event (returning).
-            if (!viewFromMoving) {  // one rest-frame time for all rays
-                if (ti > t) {
-                    const double s = (t + G) / (ti + G);
-                    x = stored(-Gb + s * (xi + Gb));
-                    y = stored(s * yi);
-                } else {
-                    const double s = (G - t) / (G - ti);
-                    x = stored(Gb + s * (xi - Gb));
-                    y = stored(s * yi);
-                }
-                h = view3D ? time : 0.0f;
-            } else if (t < 0) {  // one moving-frame time: every ray at the same share of its way
-                x = stored(-Gb + outbound * (xi + Gb));
-                y = stored(outbound * yi);
-                h = view3D ? stored(-G + outbound * (ti + G)) : 0.0f;
-            } else {
-                x = stored(Gb + returning * (xi - Gb));
-                y = stored(returning * yi);
-                h = view3D ? stored(G + returning * (ti - G)) : 0.0f;
-            }
-            s_.plotPoint(rayU[k], rayV[k], trace);
-            rayU[k] = stored(double(y) * yU + x);
-            rayV[k] = stored(double(y) * yV + h);
-            s_.plotPoint(rayU[k], rayV[k], frontColour);
-        }
-
-        // The clock's centre on its world line (3D) or its track along x (2D).
-        s_.plotPoint(centreU, centreV, vga::black);
-        centreU = stored(double(beta) * time);
-        centreV = view3D ? time : 0.0f;
-        const double inTime = view3D ? 1 : 0;  // the world line leaves the plane t = 0 in 3D only
-        s_.drawLine(stored(-Gb), stored(-G * inTime), stored(Gb),
-                    stored(G * inTime), worldLineColour);
-        s_.plotPoint(centreU, centreV);  // in the colour of the time-range label
-
+        drawFrame();
         key = s_.pollKey();
         if (!key.empty()) {
             handleKey();
@@ -124,6 +84,54 @@ void Program::runTimeLoop() {
         }
         time = stored(double(time) + timeStep);
     }
+}
+
+void Program::drawFrame() {
+    const double G = gammaLength, Gb = gammaBetaLength;
+    const int last = roundToInteger(rayIndexMax);
+    const double t = time;
+    const double outbound = (t + G) / G, returning = (G - t) / G;
+    const int trace = roundToInteger(traceColour);
+    for (int i = 0; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double xi = ringX[k], yi = ringY[k], ti = ringT[k];
+        float x, y, h;
+        // s: the share of the ray's way from the emission event to its mirror
+        // (outbound) or from its mirror to the return event (returning).
+        if (!viewFromMoving) {  // one rest-frame time for all rays
+            if (ti > t) {
+                const double s = (t + G) / (ti + G);
+                x = stored(-Gb + s * (xi + Gb));
+                y = stored(s * yi);
+            } else {
+                const double s = (G - t) / (G - ti);
+                x = stored(Gb + s * (xi - Gb));
+                y = stored(s * yi);
+            }
+            h = view3D ? time : 0.0f;
+        } else if (t < 0) {  // one moving-frame time: every ray at the same share of its way
+            x = stored(-Gb + outbound * (xi + Gb));
+            y = stored(outbound * yi);
+            h = view3D ? stored(-G + outbound * (ti + G)) : 0.0f;
+        } else {
+            x = stored(Gb + returning * (xi - Gb));
+            y = stored(returning * yi);
+            h = view3D ? stored(G + returning * (ti - G)) : 0.0f;
+        }
+        s_.plotPoint(rayU[k], rayV[k], trace);
+        rayU[k] = stored(double(y) * yU + x);
+        rayV[k] = stored(double(y) * yV + h);
+        s_.plotPoint(rayU[k], rayV[k], frontColour);
+    }
+
+    // The clock's centre on its world line (3D) or its track along x (2D).
+    s_.plotPoint(centreU, centreV, vga::black);
+    centreU = stored(double(beta) * time);
+    centreV = view3D ? time : 0.0f;
+    const double inTime = view3D ? 1 : 0;  // the world line leaves the plane t = 0 in 3D only
+    s_.drawLine(stored(-Gb), stored(-G * inTime), stored(Gb),
+                stored(G * inTime), worldLineColour);
+    s_.plotPoint(centreU, centreV);  // in the colour of the time-range label
 }
 
 void Program::chooseTraceColour() {

@@ -70,10 +70,7 @@ void Program::handleKey() {
         // Step mode: the first other key pauses, the same key steps, a different one runs on.
         if (stepKey.empty()) {
             stepKey = key;
-            s_.moveCursor(1, 1);
-            std::string message = text(Text::stepMessage);
-            if (message.size() < stepMessageWidth) message.resize(stepMessageWidth, ' ');
-            s_.printText(message, true);  // in the colour the time-range label left
+            printStepMessage();
             reportScene();
         } else if (stepKey != key) {
             stepKey.clear();
@@ -81,6 +78,13 @@ void Program::handleKey() {
         return;
     }
     s_.clearScreen();
+}
+
+void Program::printStepMessage() {
+    s_.moveCursor(1, 1);
+    std::string message = text(Text::stepMessage);
+    if (message.size() < stepMessageWidth) message.resize(stepMessageWidth, ' ');
+    s_.printText(message, true);  // in the colour the time-range label left
 }
 
 }  // namespace zeltravdos

@@ -49,8 +49,17 @@ public:
     // The cycle's settings and colours, for a device that shows them beside the screen.
     void reportScene();
     void runTimeLoop();
+    // One frame of the time loop: the rays and the centre at `time`.
+    void drawFrame();
     // The frames of the time loop from time = -gammaLength in steps of timeStep.
     std::int64_t framesInCycle() const;
+    // For a page that shows a frame of its own (a slider through the
+    // cycle), while the loop waits in step mode: the frames from the
+    // cycle's head to `frame` drawn again, over the canvas as the cycle
+    // began (the caller puts it back), with the step message after the
+    // first, as step mode begun there and stepped on draws them; the loop
+    // then goes on from there.
+    void replayFrames(std::int64_t frame);
     void chooseTraceColour();
 
     // Keys read during the animation, and step mode.
@@ -112,6 +121,10 @@ public:
     float timeEnd = 0;
     float timeStep = 0;
     float time = 0;
+    // What the loop began with: the rays' and the centre's last places.
+    std::vector<float> headRayU, headRayV;
+    float headCentreU = 0;
+    float headCentreV = 0;
 
     // The prompt of the text pages.
     KeyText waitKey;
@@ -120,6 +133,7 @@ public:
 
 private:
     void marker(float x, float y, int colour);
+    void printStepMessage();
     void printPageHeader();
     void printCredits();
     void takeStatusTexts();  // the status texts from the catalogue in use

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,6 +19,7 @@
 #include "platform/format.h"
 #include "platform/null_device.h"
 #include "platform/services.h"
+#include "scene/cycle_time.h"
 #include "scene/program.h"
 
 namespace zeltravdos {
@@ -173,6 +175,35 @@ void describe(const NumberSetting& s, const std::vector<GridPoint>& grid, Settin
     }
 }
 
+// The moment: the shown frame's time, to 2 decimals, within the cycle: t
+// from -gamma to gamma seen from the rest frame, t' from -1 to 1 from the
+// moving one. Reached in step mode: its key pauses the cycle's first frame,
+// each press of it again draws the next.
+constexpr std::string_view momentName = "t", momentWhat = "the moment, paused there";
+constexpr int momentDecimals = 2;
+const KeyText momentStepKey("s");
+
+// A program over no screen, after the keys, as the handler takes them.
+struct Scratch {
+    NullDevice device;
+    Services services{device};
+    Program program{services};
+    explicit Scratch(const std::vector<KeyText>& keys) {
+        program.startValues();
+        for (const KeyText& key : keys) {
+            program.key = key;
+            program.handleKey();
+        }
+    }
+};
+
+// The limit of the moment in units of its last decimal: gamma rounded down
+// to it, or 1.
+std::int64_t momentLimit(const Program& p) {
+    if (p.viewFromMoving) return 100;
+    return std::int64_t(std::floor(double(p.gamma) * 100 + 1e-6));
+}
+
 }  // namespace
 
 const std::vector<SettingInfo>& startSettingInfo() {
@@ -187,17 +218,23 @@ const std::vector<SettingInfo>& startSettingInfo() {
         for (const FlagSetting& f : flagSettings) {
             list.push_back({f.name, f.argument, f.what, std::string(f.words[0]) + " or " + std::string(f.words[1]), {}});
         }
+        list.push_back({momentName, "T", momentWhat, "t, or t' from the moving frame", {}});
         return list;
     }();
     return info;
 }
 
 bool StartSettingsBuilder::knows(std::string_view name) {
-    return std::any_of(numberSettings.begin(), numberSettings.end(), [&](const auto& s) { return s.name == name; }) ||
+    return name == momentName || std::any_of(numberSettings.begin(), numberSettings.end(), [&](const auto& s) { return s.name == name; }) ||
            std::any_of(flagSettings.begin(), flagSettings.end(), [&](const auto& f) { return f.name == name; });
 }
 
 std::optional<SettingRefusal> StartSettingsBuilder::set(std::string_view name, std::string_view value) {
+    if (name == momentName) {
+        moment_ = std::string(value);
+        if (scaled(*moment_, momentDecimals)) return std::nullopt;
+        return refusal();  // words the range of the settings so far
+    }
     std::vector<KeyText> keys;
     bool found = false;
     for (std::size_t i = 0; i < numberSettings.size() && !found; ++i) {
@@ -239,12 +276,45 @@ std::optional<SettingRefusal> StartSettingsBuilder::set(std::string_view name, s
     return std::nullopt;
 }
 
+std::optional<SettingRefusal> StartSettingsBuilder::refusal() const {
+    if (!moment_) return std::nullopt;
+    const auto units = scaled(*moment_, momentDecimals);
+    const Scratch scratch(build().keys);
+    const Program& p = scratch.program;
+    const std::int64_t limit = momentLimit(p);
+    if (units && *units >= -limit && *units <= limit) return std::nullopt;
+    const std::string range = unitsText(-limit, momentDecimals) + " to " + unitsText(limit, momentDecimals);
+    const FormatValue v = double(p.beta);
+    return SettingRefusal{std::string(momentName), *moment_,
+                          std::string(momentWhat) + " takes " +
+                              (p.viewFromMoving ? "t' from " + range + " seen from the moving frame"
+                                                : "t from " + range + " at v/c " +
+                                                      formatUsing("#.##", std::span<const FormatValue>(&v, 1))) +
+                              ", to 2 decimals"};
+}
+
+std::string StartSettingsBuilder::momentRange() const {
+    const Scratch scratch(build().keys);
+    const std::int64_t limit = momentLimit(scratch.program);
+    return std::string(scratch.program.viewFromMoving ? "t'" : "t") + " " + unitsText(-limit, momentDecimals) + " " +
+           unitsText(limit, momentDecimals);
+}
+
 StartSettings StartSettingsBuilder::build() const {
     StartSettings settings;
     settings.skipStartPages = skip_;
     for (const std::string_view name : {"standpunt", "view", "lorentz", "slowlite", "yarg", "ymod", "vc", "spoor"}) {
         const auto p = std::find_if(presses_.begin(), presses_.end(), [&](const auto& q) { return q.first == name; });
         if (p != presses_.end()) settings.keys.insert(settings.keys.end(), p->second.begin(), p->second.end());
+    }
+    if (const auto units = moment_ ? scaled(*moment_, momentDecimals) : std::nullopt) {
+        const Scratch scratch(settings.keys);
+        const Program& p = scratch.program;
+        const float G = cycleGammaLength(p.unitLength, p.gamma);
+        const std::vector<float> times = frameTimes(G, cycleTimeStep(G, p.slowLite));
+        const double shown = double(*units) / 100;
+        const std::int64_t frame = frameNearest(times, loopTime(shown, p.unitLength, G, p.viewFromMoving));
+        settings.keys.insert(settings.keys.end(), std::size_t(frame) + 1, momentStepKey);
     }
     return settings;
 }
@@ -280,6 +350,9 @@ std::string readStartSettings(const std::vector<std::pair<std::string, std::stri
             return "--" + name + " " + quotedArgument(value) + ": " + refusal->reason;
         }
     }
+    if (const auto refusal = builder.refusal()) {
+        return "--" + refusal->name + " " + quotedArgument(refusal->value) + ": " + refusal->reason;
+    }
     settings = builder.build();
     return {};
 }
@@ -302,6 +375,11 @@ std::string settingsQuery(const Program& program, bool pastStartPages) {
                                     pastStartPages};
     for (std::size_t i = 0; i < flagSettings.size(); ++i) {
         if (flags[i]) add(flagSettings[i].name, std::string(flagSettings[i].words[1]));
+    }
+    // Paused in step mode: the moment on the screen.
+    if (pastStartPages && !program.stepKey.empty()) {
+        const double shown = shownTime(program.time, program.unitLength, program.gammaLength, program.viewFromMoving);
+        add(momentName, unitsText(std::llround(shown * 100), momentDecimals));
     }
     return query;
 }

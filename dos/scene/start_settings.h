@@ -52,11 +52,19 @@ public:
     static bool knows(std::string_view name);
     // Empty when the value is allowed.
     std::optional<SettingRefusal> set(std::string_view name, std::string_view value);
+    // The settings together, once all are set: a moment within the cycle
+    // of the v/c and viewpoint set.
+    std::optional<SettingRefusal> refusal() const;
+    // The moment's range at the settings set, as words: "t -1.25 1.25" or "t' -1.00 1.00".
+    std::string momentRange() const;
     StartSettings build() const;
 
 private:
     std::vector<std::pair<std::string, std::vector<KeyText>>> presses_;
     bool skip_ = false;
+    // The moment, last: the step-mode key at the first frame of the cycle
+    // the other keys leave, then a step a frame to the frame nearest it.
+    std::optional<std::string> moment_;
 };
 
 // The lines of --help for the settings, each "  --NAME ARG  what: allowed",

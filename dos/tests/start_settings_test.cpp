@@ -6,6 +6,7 @@
 // the allowed values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "app/headless/runner.h"
 #include "app/headless/script.h"
+#include "scene/cycle_time.h"
 #include "scene/start_settings.h"
 
 namespace zeltravdos::test {
@@ -141,6 +143,9 @@ TEST(StartSettings, RefusalsNameTheAllowedValues) {
         {"standpunt", "moving", "--standpunt \"moving\": the viewpoint takes rust or bewegend"},
         {"spoor", "on", "--spoor \"on\": tracing takes 0 or 1"},
         {"direct", "2", "--direct \"2\": skipping the start pages takes 0 or 1"},
+        {"t", "1.26", "--t \"1.26\": the moment, paused there takes t from -1.25 to 1.25 at v/c 0.60, to 2 decimals"},
+        {"t", "0.125", "--t \"0.125\": the moment, paused there takes t from -1.25 to 1.25 at v/c 0.60, to 2 decimals"},
+        {"t", "", "--t \"\": the moment, paused there takes t from -1.25 to 1.25 at v/c 0.60, to 2 decimals"},
     };
     for (const auto& r : refused) {
         StartSettings settings;
@@ -188,6 +193,50 @@ TEST(StartSettings, HelpListsTheValuesEachSettingTakes) {
         EXPECT_FALSE(takes(2 * values[0] - values[1]));
         EXPECT_FALSE(takes(2 * values.back() - values[values.size() - 2]));
     }
+}
+
+// A moment: step mode at the frame nearest it, as its key and the steps
+// pressed reach it, whatever order the address gives the settings in.
+TEST(StartSettings, AMomentIsStepModeAtItsFrame) {
+    const auto steps = [](int frames) {
+        std::string s;
+        for (int i = 0; i < frames; ++i) s += "key s\npolls 1\n";
+        return s;
+    };
+    const struct {
+        Values values;
+        std::string keys;  // the settings' keys and the step key, read one a frame
+        int frames;        // the frame then stepped to
+    } moments[] = {
+        {{{"t", "0"}, {"vc", "0.6"}}, keys("+", 12), 1000},
+        {{{"t", "-.5"}}, "", 500},
+        {{{"vc", "0.6"}, {"t", "0.50"}, {"standpunt", "bewegend"}}, keys("Space", 1) + keys("+", 12), 1500},
+        {{{"t", "-1"}, {"spoor", "1"}}, keys(".", 1), 0},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.frames);
+        Values values = m.values;
+        values.emplace_back("direct", "1");
+        const Shot outside = run("polls 2\npolls 5000\n", values);
+        const int typed = int(std::count(m.keys.begin(), m.keys.end(), '\n'));
+        const Shot pressed = run(startPages + m.keys + "key s\npolls " + std::to_string(typed + 1) + "\n" + steps(m.frames));
+        expectSamePicture(outside, pressed);
+        EXPECT_EQ(outside.program().stepKey, KeyText("s"));
+        EXPECT_TRUE(sameBits(outside.program().time, pressed.program().time));
+        const Program& p = outside.program();
+        const std::vector<float> times = frameTimes(p.gammaLength, p.timeStep);
+        ASSERT_GT(times.size(), std::size_t(m.frames));
+        EXPECT_TRUE(sameBits(times[std::size_t(m.frames)], p.time));
+    }
+}
+
+// Paused in step mode, the query carries the moment, and reopens it.
+TEST(StartSettings, TheQueryOfAPauseCarriesItsMoment) {
+    const Shot paused = run("polls 2\npolls 5000\n", {{"direct", "1"}, {"vc", "0.6"}, {"t", "-0.75"}});
+    const std::string query = settingsQuery(paused.program(), true);
+    EXPECT_EQ(query, "vc=0.60&direct=1&t=-0.75");
+    const Shot reopened = run("polls 2\npolls 5000\n", {{"vc", "0.60"}, {"direct", "1"}, {"t", "-0.75"}});
+    expectSamePicture(reopened, paused);
 }
 
 TEST(StartSettings, TheQueryOfARunReopensItsPicture) {

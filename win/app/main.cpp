@@ -31,8 +31,7 @@ QString helpText() {
                "  -h, --help     show this help and exit; --version: the version and exit\n"
                "Qt's own options work too, such as -platform NAME or -style NAME.\n"
                "Exit status: 0 at End, a closed window, SIGTERM or SIGINT; 1 when the display\n"
-               "cannot be opened or is lost; 2 for a bad command line; 128 + N for another\n"
-               "signal N.\n"
+               "cannot be opened or is lost; 2 for a bad command line; 128 + N for signal N.\n"
                "The manual: man zeltrav4\n");
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/light_clock.h"
 #include "scene/form2.h"
 #include "scene/looks.h"
 
@@ -121,6 +122,32 @@ QString either(const ButtonSetting& s) {
     return StartSettings::tr("%1 or %2").arg(QLatin1String(s.words[0]), QLatin1String(s.words[1]));
 }
 
+// The moment: a time of the cycle in the shown frame, to 2 decimals, within
+// the cycle of the v/c set: |t| <= gamma in the rest frame, |t'| <= 1 in the
+// moving one.
+constexpr const char* momentName = "t";
+constexpr int momentDecimals = 2;
+
+double momentLimit(double beta, bool fromMoving) {
+    if (fromMoving) return 1;
+    return std::floor(lorentzFactor(beta) * 100 + 1e-9) / 100;
+}
+
+QString momentRange(double beta, bool fromMoving) {
+    const QString limit = QString::number(momentLimit(beta, fromMoving), 'f', momentDecimals);
+    return fromMoving ? StartSettings::tr("t' from -%1 to %1 seen from the moving frame, to 2 decimals").arg(limit)
+                      : StartSettings::tr("t from -%1 to %1 at v/c %2, to 2 decimals")
+                            .arg(limit, QString::number(beta, 'f', 2));
+}
+
+std::optional<double> momentValue(const QString& text, double beta, bool fromMoving) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+(\\.\\d{0,2})?|\\.\\d{1,2})$"));
+    if (text.size() > 16 || !decimal.match(text).hasMatch()) return std::nullopt;
+    const double value = text.toDouble();
+    if (std::abs(value) > momentLimit(beta, fromMoving) + 1e-9) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 QList<QCommandLineOption> StartSettings::options() {
@@ -128,6 +155,7 @@ QList<QCommandLineOption> StartSettings::options() {
     for (const BarSetting& s : bars) list << QCommandLineOption(QLatin1String(s.name), {}, QLatin1String(s.argument));
     for (const ButtonSetting& s : buttons) list << QCommandLineOption(QLatin1String(s.name), {}, QLatin1String(s.argument));
     for (const MenuSetting& s : menus) list << QCommandLineOption(QLatin1String(s.name), {}, QLatin1String(s.argument));
+    list << QCommandLineOption(QLatin1String(momentName), {}, QStringLiteral("T"));
     return list;
 }
 
@@ -150,6 +178,8 @@ QString StartSettings::help() {
     for (const BarSetting& s : bars) line(s.name, s.argument, s.what, allowed(s, true));
     for (const ButtonSetting& s : buttons) line(s.name, s.argument, s.what, either(s));
     for (const MenuSetting& s : menus) line(s.name, s.argument, s.what, oneOf(s));
+    line(momentName, "T", QT_TRANSLATE_NOOP("zeltrav4::StartSettings", "the moment, paused there"),
+         tr("t, or t' from the moving frame"));
     return text;
 }
 
@@ -186,6 +216,17 @@ std::optional<StartSettings::Refusal> StartSettings::read(const std::function<QS
         if (!values.back()) return refused(s.name, given.back(), s.what, oneOf(s));
     }
     values_ = values;
+    moment_.reset();
+    if (const QStringList given = valuesOf(QLatin1String(momentName)); !given.isEmpty()) {
+        const double beta = values_.value(0).value_or(0) * bars[0].unit / std::pow(10.0, bars[0].decimals);
+        const bool fromMoving = values_.value(qsizetype(bars.size())).value_or(0) == 1;
+        const auto moment = momentValue(given.back(), beta, fromMoving);
+        if (!moment) {
+            return Refusal{QLatin1String(momentName), given.back(),
+                           tr("%1 takes %2").arg(tr("the moment, paused there"), momentRange(beta, fromMoving))};
+        }
+        moment_ = *moment;
+    }
     return std::nullopt;
 }
 
@@ -200,6 +241,7 @@ void StartSettings::apply(Form2& form) const {
     for (std::size_t i = 0; i < menus.size(); ++i) {
         if (const auto v = values_.value(qsizetype(bars.size() + buttons.size() + i))) menus[i].choose(form, *v);
     }
+    if (moment_) form.startPausedAt(*moment_);  // as a pause at that step
 }
 
 }  // namespace zeltrav4

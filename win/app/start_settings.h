@@ -40,6 +40,7 @@ private:
     // Per setting in the order of options(): the bar's value or the button
     // to click (1), if set.
     QList<std::optional<int>> values_;
+    std::optional<double> moment_;  // the shown frame's time to start paused at
 };
 
 }  // namespace zeltrav4

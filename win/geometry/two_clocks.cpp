@@ -40,4 +40,10 @@ TwoClocks twoClocksAt(double t, double beta, double track) {
     return {tau, static_cast<long>(runs), lightClockAt(tau, 0), moving};
 }
 
+Followed followed(const ClockReading& moving, double beta, double strip) {
+    const double ground = moving.x + (beta < 0 ? strip : 0);
+    const double shown = std::clamp(ground, 0.0, strip);
+    return {ground, shown, ground - shown};
+}
+
 }  // namespace zeltrav4

@@ -37,4 +37,16 @@ struct TwoClocks {
 };
 TwoClocks twoClocksAt(double t, double beta, double track);
 
+// A picture that follows the moving clock: the clocks run on without a
+// restart (an endless track), the moving one along a strip `strip` arm
+// lengths long from its left end (beta >= 0) or its right end, and once
+// at the strip's other end it stays there while the ground runs on under
+// it. In arm lengths: its place on the ground, from the strip's left end as
+// the run began; where the strip shows it; and the ground's shift, what
+// the strip has run on.
+struct Followed {
+    double ground, shown, scroll;
+};
+Followed followed(const ClockReading& moving, double beta, double strip);
+
 }  // namespace zeltrav4

@@ -745,6 +745,11 @@
         <source>De cyclus werd onderbroken; er is niets opgeslagen.</source>
         <translation>The cycle was interrupted; nothing was saved.</translation>
     </message>
+    <message>
+        <location filename="../scene/picture_export.cpp" line="73"/>
+        <source>Tijd in het bijschrift</source>
+        <translation>Time in the caption</translation>
+    </message>
 </context>
 <context>
     <name>zeltrav4::StartSettings</name>
@@ -835,6 +840,27 @@
         <source>the large program, for a projector</source>
         <translation>the large program, for a projector</translation>
     </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="110"/>
+        <source>t&apos; from -%1 to %1 seen from the moving frame, to 2 decimals</source>
+        <translation>t&apos; from -%1 to %1 seen from the moving frame, to 2 decimals</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="111"/>
+        <source>t from -%1 to %1 at v/c %2, to 2 decimals</source>
+        <translation>t from -%1 to %1 at v/c %2, to 2 decimals</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="151"/>
+        <location filename="../app/start_settings.cpp" line="188"/>
+        <source>the moment, paused there</source>
+        <translation>the moment, paused there</translation>
+    </message>
+    <message>
+        <location filename="../app/start_settings.cpp" line="152"/>
+        <source>t, or t&apos; from the moving frame</source>
+        <translation>t, or t&apos; from the moving frame</translation>
+    </message>
 </context>
 <context>
     <name>zeltrav4::TwoClocksWindow</name>
@@ -866,6 +892,11 @@ t&apos; = t/γ = %3</translation>
         <location filename="../scene/two_clocks_window.cpp" line="178"/>
         <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
         <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, olive: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="148"/>
+        <source>Opnieuw</source>
+        <translation>Start again</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1274,67 @@ t&apos; = t/γ = %3</translation>
         <location filename="../scene/looks.cpp" line="1"/>
         <source>Groot: voor een projector</source>
         <translation>Large: for a projector</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::MomentBar</name>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="40"/>
+        <source>Uitzenden</source>
+        <translation>Emission</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="41"/>
+        <source>Tijd nul</source>
+        <translation>Time zero</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="42"/>
+        <source>Eerste weerkaatsing</source>
+        <translation>First reflection</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="43"/>
+        <source>Laatste weerkaatsing</source>
+        <translation>Last reflection</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="44"/>
+        <source>Terug in het midden</source>
+        <translation>Back at the centre</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="51"/>
+        <source>moment in beeld</source>
+        <translation>moment on screen</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="58"/>
+        <source>stap in de cyclus</source>
+        <translation>step in the cycle</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="59"/>
+        <source>Pauzeert en toont de stap; losgelaten blijft het beeld daar staan</source>
+        <translation>Pauses and shows the step; let go, the picture stays there</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="114"/>
+        <source>Moment in beeld: %1, stap %2 van %3</source>
+        <translation>Moment on screen: %1, step %2 of %3</translation>
+    </message>
+    <message>
+        <location filename="../scene/moment_bar.cpp" line="115"/>
+        <source>Moment in beeld: %1</source>
+        <translation>Moment on screen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zeltrav4::PictureCaption</name>
+    <message>
+        <location filename="../scene/picture_caption.cpp" line="18"/>
+        <source>%1 (v/c = %2)</source>
+        <translation>%1 (v/c = %2)</translation>
     </message>
 </context>
 </TS>

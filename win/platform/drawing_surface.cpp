@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/focus_mark.h"
 #include "platform/twips.h"
@@ -130,6 +131,7 @@ void DrawingSurface::rasterise(QPoint a, QPoint b, QRgb colour) {
         const auto plotAt = [&] {
             *step++ = std::uint32_t(p - first);
             if (*p == colour) return;
+            if (keeping_) keep(std::size_t(p - first), *p);
             *p = colour;
             const std::ptrdiff_t at = reinterpret_cast<uchar*>(p) - bits_;
             markCell(int(at % stride_) / int(sizeof(QRgb)), int(at / stride_));
@@ -236,6 +238,7 @@ void DrawingSurface::restoreLastLine() {
 // of a surface that shows the background (a new window's first cycle, a
 // change of setting just after a resize) sends nothing to the screen.
 void DrawingSurface::clear() {
+    dropCheckpoint();
     const QRgb background = colours_(background_.rgb());
     // Pieces of a row that are all background are passed over whole.
     constexpr int piece = 64;  // pixels
@@ -342,6 +345,7 @@ void DrawingSurface::resizeEvent(QResizeEvent*) {
     }
     image_ = std::move(next);
     watching_ = false;
+    dropCheckpoint();
     image_.setDevicePixelRatio(1);  // drawing works in device pixels
     bits_ = image_.bits();
     stride_ = image_.bytesPerLine();
@@ -354,6 +358,46 @@ void DrawingSurface::resizeEvent(QResizeEvent*) {
     cells_.assign(spareCell_ + 1, 0);
     rowsDamaged_.assign(std::size_t(cellRows_) + 1, 0);
     damaged_ = false;  // the resize repaints the whole widget
+}
+
+void DrawingSurface::FreeBits::operator()(std::uint64_t* p) const { std::free(p); }
+
+void DrawingSurface::forgetKept() {
+    for (const auto& [at, colour] : kept_) keptBits_[at / 64] &= ~(std::uint64_t(1) << (at % 64));
+    kept_.clear();
+}
+
+void DrawingSurface::markCheckpoint() {
+    const std::size_t pixels = std::size_t(stride_ / qsizetype(sizeof(QRgb))) * std::size_t(height_);
+    if (!keptBits_ || keptBitsSize_ != pixels) {
+        keptBits_.reset(static_cast<std::uint64_t*>(std::calloc(pixels / 64 + 1, sizeof(std::uint64_t))));
+        if (!keptBits_) throw std::bad_alloc();
+        keptBitsSize_ = pixels;
+        kept_.clear();
+    } else {
+        forgetKept();
+    }
+    keeping_ = true;
+}
+
+// The kept colours written back; the last line's watch does not see them.
+bool DrawingSurface::backToCheckpoint() {
+    if (!keeping_) return false;
+    QRgb* const first = reinterpret_cast<QRgb*>(bits_);
+    const std::size_t perRow = std::size_t(stride_ / qsizetype(sizeof(QRgb)));
+    for (const auto& [at, colour] : kept_) {
+        first[at] = colour;
+        markCell(int(at % perRow), int(at / perRow));
+    }
+    forgetKept();
+    watching_ = false;
+    return true;
+}
+
+void DrawingSurface::dropCheckpoint() {
+    if (!keeping_) return;
+    forgetKept();
+    keeping_ = false;
 }
 
 }  // namespace zeltrav4

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/colour_map.h"
@@ -74,6 +76,15 @@ public:
     // band by band, each painted and flushed on its own.
     static constexpr int flushBandRows = 32;
 
+    // A checkpoint of the picture. From markCheckpoint() on, the first change
+    // of each pixel keeps the colour it had then; backToCheckpoint() puts
+    // those back, so that the picture is again as it was at the mark, which
+    // stays marked. A new mark starts afresh; a clear or a resize drops it.
+    void markCheckpoint();
+    bool backToCheckpoint();  // false without a mark
+    void dropCheckpoint();
+    bool hasCheckpoint() const { return keeping_; }
+
     // A copy of the picture: drawing writes the backing image in place, so a
     // shared copy would change under its holder.
     QImage image() const { return image_.copy(); }
@@ -120,6 +131,16 @@ private:
         rowsDamaged_[changed ? row : std::size_t(cellRows_)] = 1;
         if (changed & !damaged_) firstDamage();
         if (changed & watching_ & (old == watched_)) noteOverwrite(x, y);
+        if (changed & keeping_) keep(std::size_t(std::ptrdiff_t(y) * (stride_ / std::ptrdiff_t(sizeof(QRgb))) + x), old);
+    }
+    // The colour of a pixel (counted as overwritten_ counts them) at the
+    // checkpoint, once.
+    void keep(std::size_t at, QRgb old) {
+        std::uint64_t& word = keptBits_[at / 64];
+        const std::uint64_t bit = std::uint64_t(1) << (at % 64);
+        if (word & bit) return;
+        word |= bit;
+        kept_.push_back({std::uint32_t(at), old});
     }
     // A watch on the pixels of the last line's colour: which of them writes
     // changed since the line was drawn, up to a limit. A fill, a resize or
@@ -199,6 +220,18 @@ private:
         bool alongX = true;
         std::vector<std::uint32_t> pixels;
     } lastLine_;
+
+    // The checkpoint: each pixel changed since the mark with its colour then,
+    // and a bit a pixel for those kept. The bits are allocated zeroed by the
+    // system, so that only the pages of pixels drawn over take memory.
+    bool keeping_ = false;
+    std::vector<std::pair<std::uint32_t, QRgb>> kept_;
+    struct FreeBits {
+        void operator()(std::uint64_t* p) const;
+    };
+    std::unique_ptr<std::uint64_t[], FreeBits> keptBits_;
+    std::size_t keptBitsSize_ = 0;  // pixels the bits cover
+    void forgetKept();
 };
 
 }  // namespace zeltrav4

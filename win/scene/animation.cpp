@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "geometry/cycle_time.h"
 #include "platform/colours.h"
 #include "scene/form2.h"
 
@@ -69,7 +70,12 @@ void Form2::runTimeLoop() {
     stepsDrawn = 0;
     pacer_.restart();
     time = -gammaLength;
-    holdWhilePaused();  // a cycle begun while paused waits at its start
+    stepTimes_.clear();
+    head_ = {rayU, rayV, centreU, centreV};
+    surface->markCheckpoint();  // the picture the steps begin on, for seekStep
+    // A cycle begun while paused waits at its start, or at the start's moment.
+    if (!seekStartMoment() && paused_) emit stepShown();
+    holdWhilePaused();
     while (!ended_ && !redrawPending && drawStep()) {
         emit stepDrawn();
 
@@ -83,11 +89,14 @@ void Form2::setPaused(bool paused) {
     if (ended_ || paused == paused_) return;
     paused_ = paused;
     stepAsked_ = false;
+    if (!paused_) startMoment_.reset();
     emit pausedChanged(paused_);
 }
 
 void Form2::stepPaused() {
-    if (paused_) stepAsked_ = true;
+    if (!paused_) return;
+    stepAsked_ = true;
+    startMoment_.reset();
 }
 
 // No timer runs while held: the process sleeps until an event comes.
@@ -100,8 +109,12 @@ void Form2::holdWhilePaused() {
 bool Form2::drawStep() {
     DrawingSurface& s = *surface;
     const double G = gammaLength, Gb = gammaBetaLength;
-    time = time + G / slowLite;  // slowLite as it is now: the play speed may change mid-cycle
+    // A step drawn before keeps its time; a new one takes slowLite as it is
+    // now: the play speed may change mid-cycle.
+    const auto step = std::size_t(stepsDrawn);
+    time = step < stepTimes_.size() ? stepTimes_[step] : nextStepTime(time, G, slowLite);
     if (time > G) return false;
+    if (step == stepTimes_.size()) stepTimes_.push_back(time);
     for (int i = 0; i <= rayIndexMax; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const Event dot = frontDot({ringX[k], ringY[k], ringT[k]}, time, G, Gb, viewFromMoving, view3D);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "platform/drawing_surface.h"
@@ -118,6 +119,20 @@ public:
     void setPaused(bool paused);
     void stepPaused();
 
+    // While paused, the cycle on the screen at a step of its own (0: its
+    // head, before the first step), drawn as the loop draws it there, from
+    // the picture its steps began on. The steps drawn keep their times;
+    // those to come take the play speed as it is now.
+    void seekStep(long step);
+    // The times of the cycle's steps, step k at [k - 1]: drawn and to come.
+    std::vector<double> cycleStepTimes() const;
+    // The loop time of the picture on the screen: its last step's, -G at the cycle's head.
+    double pictureTime() const;
+    // Paused at the step nearest this time, in the shown frame's time (t,
+    // or t' from the moving clock), at every cycle's head until the pause
+    // is let go, a step asked for or another one sought.
+    void startPausedAt(double shown);
+
     // The controls, under their own names, and what each sets:
     //   surface    the scene, drawn in world coordinates
     //   Picture1   the control panel, docked on the right, panelWidth wide
@@ -159,6 +174,8 @@ signals:
     void cycleEnded();
     // The pause was taken or let go (setPaused).
     void pausedChanged(bool paused);
+    // seekStep showed a step, rather than the running loop drawing it.
+    void stepShown();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -183,6 +200,15 @@ private:
     bool inCycle_ = false;
     bool paused_ = false;
     bool stepAsked_ = false;
+    // The cycle's steps drawn so far, step k at [k - 1], and what its loop
+    // began with: the dots' and the centre's last places.
+    std::vector<double> stepTimes_;
+    struct LoopHead {
+        std::vector<double> rayU, rayV;
+        double centreU = 0, centreV = 0;
+    } head_;
+    std::optional<double> startMoment_;
+    bool seekStartMoment();  // whether it sought the start's moment
     StepPacer pacer_{{[this] { return ended_ || redrawPending || paused_; }, [this] { surface->present(); },
                       [this] { return isMinimized() || !isVisible(); }}};
 };

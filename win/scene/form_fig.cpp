@@ -23,6 +23,7 @@
 #include "platform/colours.h"
 #include "scene/form2.h"
 #include "scene/looks.h"
+#include "scene/moment_bar.h"
 #include "scene/picture_export.h"
 
 namespace zeltrav4 {
@@ -83,6 +84,8 @@ FormFig::FormFig(Form2* form) : QWidget(nullptr, Qt::Window | Qt::Tool), form_(f
     gamma = line(box, true);
     inverse = line(box, true);
     timeRange = line(box);
+    moment = new MomentBar(form);
+    box->addWidget(moment);
     standpoint = line(box);
     view = line(box);
     dilation = line(box);

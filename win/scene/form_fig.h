@@ -14,6 +14,7 @@ class QGridLayout;
 namespace zeltrav4 {
 
 class Form2;
+class MomentBar;
 
 // "Getallen en legenda": a tool window beside the main one with the scene's
 // figures, a sentence on each, and a legend of the colours the current view
@@ -32,6 +33,7 @@ public:
     QLabel *speed = nullptr, *gamma = nullptr, *inverse = nullptr, *timeRange = nullptr, *standpoint = nullptr,
            *view = nullptr, *dilation = nullptr, *contraction = nullptr, *note = nullptr;
     QList<QLabel*> swatches, legendTexts;
+    MomentBar* moment = nullptr;  // the picture's time, the slider and the marks
 
 private:
     void place();

@@ -20,6 +20,7 @@
 #include "scene/event_picker.h"
 #include "scene/form2.h"
 #include "scene/looks.h"
+#include "scene/picture_caption.h"
 
 namespace zeltrav4 {
 namespace {
@@ -71,6 +72,8 @@ PictureExport::PictureExport(Form2* form) : QObject(form), form_(form) {
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     recordAction = new QAction(tr("Cyclus opnemen…"), this);
     recordAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    captionAction = new QAction(tr("Tijd in het bijschrift"), this);
+    captionAction->setCheckable(true);
     figuresAction = new QAction(tr("Getallen en legenda…"), this);
     figuresAction->setShortcut(QKeySequence(Qt::Key_F2));
     pauseAction = new QAction(this);
@@ -80,6 +83,7 @@ PictureExport::PictureExport(Form2* form) : QObject(form), form_(form) {
     onPausedChanged(false);
     form->surface->addAction(saveAction);
     form->surface->addAction(recordAction);
+    form->surface->addAction(captionAction);
     for (QAction* action : windowActions()) form->surface->addAction(action);
     form->surface->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(saveAction, &QAction::triggered, this, &PictureExport::savePicture);
@@ -90,6 +94,12 @@ PictureExport::PictureExport(Form2* form) : QObject(form), form_(form) {
     connect(form, &Form2::pausedChanged, this, &PictureExport::onPausedChanged);
     connect(form, &Form2::stepDrawn, this, &PictureExport::onStep);
     connect(form, &Form2::cycleEnded, this, &PictureExport::onCycleEnded);
+    // A step sought breaks the recorded cycle's run of steps.
+    connect(form, &Form2::stepShown, this, [this] {
+        if (state_ != State::recording) return;
+        showError(recordTitle(), tr("De cyclus werd onderbroken; er is niets opgeslagen."));
+        end(false);
+    });
 
     chooseFile = [this](const QString& title, const QString& proposed, const QString& filter) {
         return QFileDialog::getSaveFileName(form_, title, QDir(picturesFolder()).filePath(proposed), filter);
@@ -156,8 +166,18 @@ QImage PictureExport::sceneView(Captions captions) const {
     return shown;
 }
 
+QImage PictureExport::recordedPicture() const {
+    const QImage scene = sceneView(Captions::opaque);
+    if (!captioned_) return scene;
+    return PictureCaption::below(scene, PictureCaption::text(*form_), form_->surface->devicePixelRatioF(),
+                                 form_->looks->colours());
+}
+
 void PictureExport::savePicture() {
-    const QImage picture = sceneView();
+    QImage picture = sceneView();
+    if (captionAction->isChecked())
+        picture = PictureCaption::below(picture, PictureCaption::text(*form_), form_->surface->devicePixelRatioF(),
+                                        form_->looks->colours());
     const QString path = chooseFile(saveTitle(), proposedName(QStringLiteral(".png")), tr("PNG-afbeelding (*.png)"));
     if (path.isEmpty()) return;
     // Encoded in memory first, so that a failed write keeps its reason.
@@ -207,7 +227,8 @@ void PictureExport::onStep() {
     if (state_ == State::idle) return;
     if (state_ == State::waiting) {
         if (form_->stepsDrawn != 1) return;  // the next cycle's first step
-        const QImage first = sceneView(Captions::opaque);
+        captioned_ = captionAction->isChecked();
+        const QImage first = recordedPicture();
         gif_ = std::make_unique<GifWriter>();
         if (!gif_->begin(file_.get(), first.size(), coloursOf(first, form_->looks->colours()))) return fail(gif_->error());
         state_ = State::recording;
@@ -224,7 +245,7 @@ void PictureExport::onStep() {
     if (newer_ && at - newer_->centiseconds < shortestDelay) return;
     if (older_ && !write(*older_, newer_->centiseconds)) return;
     older_ = std::move(newer_);
-    newer_ = Picture{sceneView(Captions::opaque), at};
+    newer_ = Picture{recordedPicture(), at};
 }
 
 bool PictureExport::write(const Picture& p, long until) {

@@ -41,6 +41,8 @@ public:
 
     QAction* saveAction = nullptr;
     QAction* recordAction = nullptr;
+    // "Tijd in het bijschrift": both under a caption with the picture's time; off at the start.
+    QAction* captionAction = nullptr;
     // "Getallen en legenda…" (F2), "Pauzeren"/"Hervatten" (P) and "Eén stap"
     // (N, while paused): in the menu, and their keys in every window of the program.
     QAction* figuresAction = nullptr;
@@ -82,6 +84,8 @@ private:
     void onStep();
     void onCycleEnded();
     void onPausedChanged(bool paused);
+    // A recorded picture: the scene as over the background, captioned if the recording began so.
+    QImage recordedPicture() const;
     bool write(const Picture& p, long until);
     void fail(const QString& reason);
     void end(bool saved);
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<GifWriter> gif_;
     std::optional<Picture> older_, newer_;  // not yet written: their delays wait for the next
     long steps_ = 0;
+    bool captioned_ = false;  // the recording's pictures
     QPointer<QProgressDialog> progress_;
 };
 

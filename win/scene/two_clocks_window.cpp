@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,10 @@ constexpr long trailHalfTicks = 40;
 
 int pixel(double armLengths) { return int(std::lround(armLengths * TwoClocksWindow::arm)); }
 int pulseRow(double height) { return TwoClocksWindow::baseY - pixel(height); }
+// The strip's ends, its ground included; and a place on its ground shown.
+constexpr int stripLeft = TwoClocksWindow::trackLeft - plateHalf;
+const int stripRight = TwoClocksWindow::trackLeft + pixel(TwoClocksWindow::track) + plateHalf;
+int stripX(double ground, double scroll) { return TwoClocksWindow::trackLeft + pixel(ground - scroll); }
 
 // Times to the nearest tenth, the text made from the same whole number that
 // tells whether the text changed; a tick (2 L/c, 20 tenths) is counted when
@@ -51,14 +56,15 @@ public:
         for (int row = std::max(y, 0); row < std::min(y + h, pictureHeight); ++row)
             for (int col = std::max(x, 0); col < std::min(x + w, pictureWidth); ++col) at(col, row) = colour;
     }
-    // Both ends included, one pixel a step along the longer axis.
-    void line(QPoint a, QPoint b, QRgb given) {
+    // Both ends included, one pixel a step along the longer axis; only the
+    // columns from `left` to `right` drawn.
+    void line(QPoint a, QPoint b, QRgb given, int left = 0, int right = pictureWidth - 1) {
         const QRgb colour = colours_(given);
         int x = a.x(), y = a.y();
         const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
         const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
         for (int error = dx + dy;;) {
-            if (x >= 0 && y >= 0 && x < pictureWidth && y < pictureHeight) at(x, y) = colour;
+            if (x >= left && y >= 0 && x <= right && y < pictureHeight) at(x, y) = colour;
             if (x == b.x() && y == b.y()) return;
             const int twice = 2 * error;
             if (twice >= dy) {
@@ -141,7 +147,10 @@ TwoClocksWindow::TwoClocksWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     grid->addWidget(restText, 1, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(movingText, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(legend, 2, 0, 1, 2);
-    grid->setRowStretch(3, 1);  // a window made higher than its picture asks
+    again = new QPushButton(tr("Opnieuw"), this);
+    connect(again, &QPushButton::clicked, this, &TwoClocksWindow::restart);
+    grid->addWidget(again, 3, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->setRowStretch(4, 1);  // a window made higher than its picture asks
     // The moving clock's numbers under its track.
     grid->setColumnMinimumWidth(0, trackLeft - plateHalf);
     grid->setColumnStretch(1, 1);
@@ -195,8 +204,9 @@ TwoClocksWindow::Numbers TwoClocksWindow::numbers() const {
 
 TwoClocksWindow::Pixels TwoClocksWindow::pixels() const {
     const TwoClocks c = reading();
+    const Followed f = followed(c.moving, beta_, track);
     return {c.runs, long(std::floor(c.runTime / lorentzFactor(beta_))), pulseRow(c.rest.height),
-            trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)};
+            stripX(f.ground, f.scroll), pulseRow(c.moving.height), pixel(f.scroll)};
 }
 
 void TwoClocksWindow::refresh() {
@@ -220,14 +230,20 @@ void TwoClocksWindow::refresh() {
 }
 
 TwoClocksWindow::Moving TwoClocksWindow::moving() const {
-    Moving m{pixels(), {}};
+    Moving m{pixels(), {}, {}};
     const double gamma = lorentzFactor(beta_);
     const double offset = beta_ < 0 ? track : 0;
+    const double scroll = followed(reading().moving, beta_, track).scroll;
     for (long k = std::max(0L, m.pixels.halfTicks - trailHalfTicks); k <= m.pixels.halfTicks; ++k) {
         const ClockReading r = lightClockAt(double(k) * gamma, beta_);
-        m.way.emplace_back(trackLeft + pixel(r.x + offset), k % 2 ? mirrorY : baseY);
+        m.way.emplace_back(stripX(r.x + offset, scroll), k % 2 ? mirrorY : baseY);
     }
     m.way.emplace_back(m.pixels.movingX, m.pixels.movingPulse);
+    // The marks run on with the ground: the strip's two ends as the run begins.
+    for (double k = std::ceil((scroll - 1) / track); k * track <= scroll + track + 1; ++k) {
+        const int x = stripX(k * track, scroll);
+        if (x >= stripLeft && x <= stripRight) m.marks.push_back(x);
+    }
     return m;
 }
 
@@ -235,9 +251,7 @@ TwoClocksWindow::Moving TwoClocksWindow::moving() const {
 void TwoClocksWindow::drawStill(Pixmap& p) {
     const QRgb ground = paletteColour(Palette::darkGrey);
     p.line({restX - plateHalf - 8, groundY}, {restX + plateHalf + 8, groundY}, ground);
-    const int trackRight = trackLeft + pixel(track);
-    p.line({trackLeft - plateHalf, groundY}, {trackRight + plateHalf, groundY}, ground);
-    for (const int end : {trackLeft, trackRight}) p.line({end, groundY - 2}, {end, groundY + 2}, ground);
+    p.line({stripLeft, groundY}, {stripRight, groundY}, ground);
     p.line({restX, mirrorY}, {restX, baseY}, paletteColour(Palette::olive));
     p.clock(restX, paletteColour(Palette::white), paletteColour(Palette::darkGrey));
 }
@@ -248,7 +262,12 @@ void TwoClocksWindow::drawStill(Pixmap& p) {
 // still again, then the moving parts where they are now.
 void TwoClocksWindow::drawMoving(Pixmap& p, const Moving& m, bool erase) {
     const auto colour = [erase](Palette c) { return paletteColour(erase ? Palette::black : c); };
-    for (std::size_t k = 1; k < m.way.size(); ++k) p.line(m.way[k - 1], m.way[k], colour(Palette::olive));
+    for (const int x : m.marks) {
+        p.line({x, groundY - 2}, {x, groundY - 1}, colour(Palette::darkGrey));
+        p.line({x, groundY + 1}, {x, groundY + 2}, colour(Palette::darkGrey));
+    }
+    for (std::size_t k = 1; k < m.way.size(); ++k)
+        p.line(m.way[k - 1], m.way[k], colour(Palette::olive), stripLeft, stripRight);
     p.clock(m.pixels.movingX, colour(Palette::lightCyan), colour(Palette::cyan));
     for (const QPoint at : {QPoint(restX, m.pixels.restPulse), QPoint(m.pixels.movingX, m.pixels.movingPulse)})
         p.fill(at.x() - pulseHalf, at.y() - pulseHalf, 2 * pulseHalf + 1, 2 * pulseHalf + 1, colour(Palette::yellow));

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
 
 namespace zeltrav4 {
 
@@ -25,7 +27,8 @@ class Form2;
 // run on the main animation's steps: a step moves the rest frame's time on
 // by 1/slowLite of the arm's light time, so a tick of the clock at rest
 // lasts 2 slowLite steps (4 s at the start) whatever v/c, and the moving
-// clock's 2 gamma slowLite. A change of v/c starts both clocks again; a
+// clock's 2 gamma slowLite. They run on without end, the picture following
+// the moving clock; a change of v/c, or "Opnieuw", starts both again; a
 // change of the play speed holds from the next step on.
 //
 // The window can be made larger or smaller, the picture with it (its
@@ -39,7 +42,7 @@ class TwoClocksWindow : public QWidget {
 public:
     static constexpr int pictureWidth = 640, pictureHeight = 100;
     static constexpr int arm = 64;             // pixels per arm length
-    static constexpr double track = 7.5;       // arm lengths the moving clock runs before both restart
+    static constexpr double track = 7.5;       // arm lengths of the strip the moving clock runs along
     static constexpr int restX = 48, trackLeft = 128;
     static constexpr int baseY = 80;           // the pulse's centre on the base; on the mirror, baseY - arm
 
@@ -56,7 +59,7 @@ public:
 
     double time() const { return base_ + double(steps_) / slowLite_; }  // rest frame, in L/c
     double beta() const { return beta_; }
-    TwoClocks reading() const { return twoClocksAt(time(), beta_, track); }
+    TwoClocks reading() const { return twoClocksAt(time(), beta_, std::numeric_limits<double>::infinity()); }
     // The picture for the clocks as they are now.
     QImage picture() const;
     // Pictures drawn on the screen so far, and the widget they are drawn in.
@@ -66,6 +69,7 @@ public:
     QLabel* restText = nullptr;
     QLabel* movingText = nullptr;
     QLabel* legend = nullptr;
+    QPushButton* again = nullptr;  // "Opnieuw": both clocks back to zero
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -82,6 +86,7 @@ private:
     struct Pixels {
         long runs, halfTicks;  // the moving pulse's way begins and turns with these
         int restPulse, movingX, movingPulse;
+        int scroll;  // the strip's ground run on, pixels
         bool operator==(const Pixels&) const = default;
     };
     Numbers numbers() const;
@@ -92,6 +97,7 @@ private:
     struct Moving {
         Pixels pixels;
         std::vector<QPoint> way;
+        std::vector<int> marks;  // the strip's ground marks, a strip's length apart
     };
     Moving moving() const;
     class Pixmap;

@@ -15,12 +15,15 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
 
 #include "tests/form_fixture.h"
+#include "scene/looks.h"
+#include "scene/picture_caption.h"
 #include "scene/picture_export.h"
 
 using namespace zeltrav4;
@@ -94,10 +97,10 @@ private slots:
 
     void menuOnTheSurface() {
         const QList<QAction*> actions = form->surface->actions();
-        const QStringList texts{"Afbeelding opslaan…", "Cyclus opnemen…",   "Getallen en legenda…", "Pauzeren",
-                                "Eén stap",           "Twee lichtklokken", "Toetsen…",             "",
-                                "Kleuren",            "Groot: voor een projector"};
-        const QStringList keys{"Ctrl+S", "Ctrl+Shift+S", "F2", "P", "N", "F3", "F1", "", "", ""};
+        const QStringList texts{"Afbeelding opslaan…", "Cyclus opnemen…",   "Tijd in het bijschrift", "Getallen en legenda…",
+                                "Pauzeren",           "Eén stap",          "Twee lichtklokken",      "Toetsen…",
+                                "",                   "Kleuren",           "Groot: voor een projector"};
+        const QStringList keys{"Ctrl+S", "Ctrl+Shift+S", "", "F2", "P", "N", "F3", "F1", "", "", ""};
         QCOMPARE(actions.size(), texts.size());
         for (qsizetype i = 0; i < actions.size(); ++i) {
             QCOMPARE(actions[i]->text(), texts[i]);
@@ -259,6 +262,73 @@ private slots:
         form->Timer1_Timer();
         QCOMPARE(wrong, 0);
         QCOMPARE(next, gif->ImageCount);
+    }
+
+    // With "Tijd in het bijschrift": the PNG is the scene as shown over a
+    // strip with the picture's time, white on black; a GIF's pictures each
+    // over their own time. Off, as before (savedPngIsTheSceneAsShown).
+    void captionedExportsCarryTheTime() {
+        QVERIFY(!pictures().captionAction->isChecked());
+        pictures().captionAction->trigger();
+        form->HScroll1->setValue(12);
+        const qreal ratio = form->devicePixelRatioF();
+        QList<QImage> strips;
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
+            if (form->stepsDrawn != 700 && form->stepsDrawn != 1400) return;
+            answer(file("now.png"));
+            pictures().saveAction->trigger();
+            const QImage saved = QImage(file("now.png")).convertToFormat(QImage::Format_RGB32);
+            const QImage shown = sceneShown(*form);
+            QCOMPARE(saved, PictureCaption::below(shown, PictureCaption::text(*form), ratio, form->looks->colours()));
+            QCOMPARE(saved.copy(shown.rect()), shown);
+            const QImage strip = saved.copy(0, shown.height(), saved.width(), saved.height() - shown.height());
+            QSet<QRgb> colours;
+            for (int y = 0; y < strip.height(); ++y)
+                for (int x = 0; x < strip.width(); ++x) colours.insert(strip.pixel(x, y));
+            QCOMPARE(colours, (QSet<QRgb>{test::black, test::brightWhite}));
+            strips << strip;
+        });
+        form->Timer1_Timer();
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(strips.size(), 2);
+        QVERIFY(strips[0] != strips[1]);
+        QCOMPARE(PictureCaption::text(*form), QStringLiteral("t = +1.249 (v/c = 0.6)"));
+
+        answer(file("cycle.gif"));
+        pictures().recordAction->trigger();
+        form->Timer1_Timer();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        const Gif gif = slurp(file("cycle.gif"));
+        QVERIFY(gif);
+        const QSize scene = sceneShown(*form).size();
+        QCOMPARE(gif->SWidth, scene.width());
+        QCOMPARE(gif->SHeight, strips[0].height() + scene.height());
+        int captionsChanged = 0;
+        for (int i = 1; i < gif->ImageCount; ++i) {
+            const GifImageDesc& d = gif->SavedImages[i].ImageDesc;
+            captionsChanged += d.Top + d.Height > scene.height();
+        }
+        QVERIFY2(captionsChanged > gif->ImageCount / 2, qPrintable(QString::number(captionsChanged)));
+    }
+
+    // A step sought while a cycle is recorded ends the recording, with no file.
+    void aStepSoughtEndsARecording() {
+        answer(file("cycle.gif"));
+        pictures().recordAction->trigger();
+        QSignalSpy done(&pictures(), &PictureExport::recordingDone);
+        bool sought = false;
+        connect(form.get(), &Form2::stepDrawn, form.get(), [&] {
+            if (form->stepsDrawn != 500 || sought) return;
+            sought = true;
+            form->setPaused(true);
+            form->seekStep(100);
+            form->setPaused(false);
+        });
+        form->Timer1_Timer();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done[0][0].toBool(), false);
+        QCOMPARE(errors, QStringList{QStringLiteral("Cyclus opnemen: De cyclus werd onderbroken; er is niets opgeslagen.")});
+        QVERIFY(entries(*dir).isEmpty());
     }
 
     // Cancelled in the progress dialog or cut short by a new setting: no

@@ -182,6 +182,43 @@ private slots:
         }
     }
 
+    // A moment: the first cycle paused at the step nearest it, the picture
+    // of the same settings' cycle run to that step; let go, it runs on.
+    void aMomentStartsPausedThere_data() {
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<long>("step");
+        QTest::newRow("t 0 at v/c 0.6") << Settings{{"vc", "0.6"}, {"t", "0"}} << 1000L;
+        QTest::newRow("t' -0.5 at v/c 0.6") << Settings{{"t", "-.5"}, {"vc", "0.6"}, {"standpunt", "bewegend"}} << 500L;
+        QTest::newRow("t 1 at rest, traced") << Settings{{"t", "1"}, {"spoor", "1"}} << 2000L;
+        QTest::newRow("t -2.29 at v/c 0.9") << Settings{{"vc", "0.9"}, {"t", "-2.29"}} << 2L;
+    }
+    void aMomentStartsPausedThere() {
+        QFETCH(Settings, settings);
+        QFETCH(long, step);
+        Settings without;
+        for (const auto& s : settings)
+            if (s.first != QStringLiteral("t")) without << s;
+        auto ran = openWith(without);
+        QVERIFY(ran);
+        const QImage atStep = pictureAtStep(*ran, step);
+        auto started = openWith(settings);
+        QVERIFY(started);
+        QVERIFY(started->paused());
+        long heldAt = -1;
+        QImage held;
+        connect(started.get(), &Form2::stepShown, started.get(), [&] {
+            if (heldAt >= 0) return;
+            heldAt = started->stepsDrawn;
+            held = started->surface->image();
+            QTimer::singleShot(0, started.get(), [&] { started->setPaused(false); });
+        });
+        started->Timer1_Timer();
+        QCOMPARE(heldAt, step);
+        QVERIFY(held == atStep);
+        QVERIFY(!started->paused());
+        QCOMPARE(started->stepsDrawn, long(started->cycleStepTimes().size()));  // ran on to the cycle's end
+    }
+
     void refusals_data() {
         QTest::addColumn<Settings>("settings");
         QTest::addColumn<QString>("reason");
@@ -197,6 +234,13 @@ private slots:
         QTest::newRow("view") << Settings{{"view", "3D"}} << "the view takes 3d or 2d";
         QTest::newRow("standpunt") << Settings{{"standpunt", "bew"}} << "Standpunt takes rust or bewegend";
         QTest::newRow("the last one counts") << Settings{{"spoor", "1"}, {"spoor", "ja"}} << "Tracing takes 0 or 1";
+        QTest::newRow("t past the cycle") << Settings{{"vc", "0.6"}, {"t", "1.26"}}
+                                          << "the moment, paused there takes t from -1.25 to 1.25 at v/c 0.60, to 2 decimals";
+        QTest::newRow("t to 3 decimals") << Settings{{"t", "0.125"}}
+                                         << "the moment, paused there takes t from -1.00 to 1.00 at v/c 0.00, to 2 decimals";
+        QTest::newRow("t' past the cycle")
+            << Settings{{"vc", "-0.9"}, {"standpunt", "bewegend"}, {"t", "-1.01"}}
+            << "the moment, paused there takes t' from -1.00 to 1.00 seen from the moving frame, to 2 decimals";
     }
     void refusals() {
         QFETCH(Settings, settings);

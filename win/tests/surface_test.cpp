@@ -25,6 +25,20 @@ class SurfaceTest : public QObject {
         return n;
     }
 
+    // Something of every kind of write for the checkpoint's tests: points, a
+    // line inside and one far outside, a circle, and the last line drawn
+    // again over points on it.
+    void drawOverTheCheckpoint() {
+        for (int k = 0; k < 50; ++k) surface->setPixel(-200 + 7 * k, -100 + 3 * k, k % 2 ? red : green);
+        surface->drawLine(-300, 200, 300, -200, blue);
+        surface->drawLine(-1e7, 10, 1e7, 12, green);
+        surface->drawCircle(0, 0, 95, red);
+        surface->drawLine(-50, -150, 50, 150, blue);
+        surface->setPixel(0, 0, red);
+        surface->setPixel(10, 30, green);
+        surface->drawLine(-50, -150, 50, 150, blue);  // the watched line: only its two changed pixels written
+    }
+
 private slots:
     void init() {
         surface = new DrawingSurface;
@@ -380,6 +394,53 @@ private slots:
         surface->setPixel(0, 25, black);
         surface->drawLine(-100, 100, 100, -50, red);
         QCOMPARE(surface->image().pixel(on), red);
+    }
+
+    // Whatever is drawn after the mark, going back shows the marked picture,
+    // on the surface and on the screen; the mark stays.
+    void backToTheCheckpoint() {
+        surface->drawLine(-320, 0, 320, 0, green);
+        surface->drawCircle(40, 40, 30, blue);
+        surface->markCheckpoint();
+        const QImage marked = surface->image();
+        drawOverTheCheckpoint();
+        QVERIFY(surface->image() != marked);
+        surface->present();
+        QVERIFY(surface->backToCheckpoint());
+        QVERIFY(surface->image() == marked);
+        surface->present();
+        QCOMPARE(grabbed(), marked);  // what changed back was shown too
+        drawOverTheCheckpoint();
+        QVERIFY(surface->backToCheckpoint());
+        QVERIFY(surface->image() == marked);
+        // The line watched before going back is drawn whole again.
+        surface->drawLine(-50, -150, 50, 150, blue);
+        QCOMPARE(surface->image().pixel(surface->toPixel(0, 0)), blue);
+        QCOMPARE(surface->image().pixel(surface->toPixel(10, 30)), blue);
+        // A new mark starts afresh.
+        surface->drawLine(-300, -200, 300, 200, red);
+        surface->markCheckpoint();
+        const QImage second = surface->image();
+        drawOverTheCheckpoint();
+        QVERIFY(surface->backToCheckpoint());
+        QVERIFY(surface->image() == second);
+    }
+
+    void aClearOrAResizeDropsTheCheckpoint() {
+        QVERIFY(!surface->backToCheckpoint());
+        surface->markCheckpoint();
+        surface->clear();
+        QVERIFY(!surface->hasCheckpoint());
+        QVERIFY(!surface->backToCheckpoint());
+        surface->markCheckpoint();
+        surface->resize(500, 400);
+        QTRY_COMPARE(surface->image().size(), QSize(500, 400) * surface->devicePixelRatioF());
+        QVERIFY(!surface->hasCheckpoint());
+        surface->markCheckpoint();  // at the new size as before
+        const QImage marked = surface->image();
+        drawOverTheCheckpoint();
+        QVERIFY(surface->backToCheckpoint());
+        QVERIFY(surface->image() == marked);
     }
 };
 

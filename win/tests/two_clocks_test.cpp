@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 #include "geometry/light_clock.h"
 #include "geometry/two_clocks.h"
@@ -162,6 +163,27 @@ private slots:
         QCOMPARE(after.moving.ticks, 0L);
         QVERIFY(twoClocksAt(12.49, -0.6, track).moving.x < 0.01);
         QVERIFY(twoClocksAt(12.51, -0.6, track).moving.x > 7.49);
+    }
+
+    // The picture follows the moving clock: at every speed up to 0.9, ten
+    // ticks at rest and more with the moving clock on the strip, which it
+    // crosses first and where it then stays while the ground runs on.
+    void aFollowedClockStaysOnItsStrip_data() {
+        QTest::addColumn<double>("beta");
+        for (const double beta : {0.05, 0.3, 0.6, 0.9, -0.9, -0.45}) QTest::newRow(qPrintable(QString::number(beta))) << beta;
+    }
+    void aFollowedClockStaysOnItsStrip() {
+        QFETCH(double, beta);
+        for (const double t : {1.0, 20.0, 20.5, 100.0, 1e4}) {
+            const TwoClocks c = twoClocksAt(t, beta, std::numeric_limits<double>::infinity());
+            const Followed f = followed(c.moving, beta, track);
+            QCOMPARE(c.runs, 0L);
+            QCOMPARE(c.rest.ticks, long(std::floor(t / 2)));
+            QVERIFY(f.shown >= 0 && f.shown <= track);
+            QVERIFY(std::abs(f.ground - f.scroll - f.shown) < 1e-9);
+            const double expected = beta > 0 ? std::min(beta * t, track) : std::max(track + beta * t, 0.0);
+            QVERIFY2(std::abs(f.shown - expected) < 1e-9, qPrintable(QStringLiteral("t %1: %2").arg(t).arg(f.shown)));
+        }
     }
 };
 

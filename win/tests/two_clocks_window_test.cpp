@@ -5,10 +5,12 @@
 // reviewed file, to the pixel, and on the screen as drawn; drawn only when
 // something in it changes; each tick counted with the time that shows it;
 // opened by F3 and the picture's menu, it follows the main scene's v/c and
-// play speed step by step, and goes with its end.
+// play speed step by step, and goes with its end; the picture follows the
+// moving clock, which never starts again unless told.
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
@@ -95,13 +97,14 @@ private slots:
     }
 
     // Each picture is drawn over the one before: after pictures all the way,
-    // across a change of v/c and a restart at the track's end, the picture
-    // is the one drawn afresh at the same time.
+    // across a change of v/c and past the strip's end, where the ground runs
+    // on, the picture is the one drawn afresh at the same time.
     void drawnOverIsDrawnAfresh_data() {
         QTest::addColumn<double>("beta");
         QTest::addColumn<int>("steps");
-        QTest::newRow("0.6 past its restart") << 0.6 << 13500;
+        QTest::newRow("0.6 past the strip's end") << 0.6 << 13500;
         QTest::newRow("-0.6 from the right end") << -0.6 << 10500;
+        QTest::newRow("-0.9 past the left end, ten ticks") << -0.9 << 20000;
         QTest::newRow("0.9, a trail cut at its oldest") << 0.9 << 8000;
         QTest::newRow("0.05, forty half ticks of way") << 0.05 << 60000;
     }
@@ -125,6 +128,35 @@ private slots:
         }
         const QString diff = difference(over.picture(), afresh.picture());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // The picture follows the moving clock: at v/c 0.9 after ten ticks at
+    // rest (t = 20) nothing has started again, the moving clock stands at
+    // the strip's right end, and the ground's mark at 15 arm lengths from
+    // where it began is shown 4.5 from the strip's left end. "Opnieuw" takes
+    // both clocks back to zero, the moving one to the strip's left end.
+    void followsTheMovingClock() {
+        TwoClocksWindow window;
+        window.show();
+        window.follow(0.9, 1000);
+        for (int i = 0; i < 20000; ++i) window.step();
+        QCOMPARE(window.restText->text(), QStringLiteral("In rust\ntikken: 10\nt = 20.0"));
+        QVERIFY2(window.movingText->text().endsWith(QStringLiteral("tikken: 4\nt' = t/γ = 8.7")),
+                 qPrintable(window.movingText->text()));
+        QCOMPARE(window.reading().runs, 0L);
+        const QImage far = window.picture();
+        const int right = TwoClocksWindow::trackLeft + int(TwoClocksWindow::track * TwoClocksWindow::arm);
+        const int plateRow = TwoClocksWindow::baseY - TwoClocksWindow::arm - 5, groundRow = TwoClocksWindow::baseY + 8;
+        QCOMPARE(far.pixel(right, plateRow), paletteColour(Palette::lightCyan));
+        QCOMPARE(far.pixel(TwoClocksWindow::trackLeft + int(4.5 * TwoClocksWindow::arm), groundRow),
+                 paletteColour(Palette::darkGrey));
+        QCOMPARE(far.pixel(TwoClocksWindow::trackLeft, groundRow), paletteColour(Palette::black));
+        window.again->click();
+        QCOMPARE(window.time(), 0.0);
+        QCOMPARE(window.restText->text(), QStringLiteral("In rust\ntikken: 0\nt = 0.0"));
+        const QImage start = window.picture();
+        QCOMPARE(start.pixel(TwoClocksWindow::trackLeft, plateRow), paletteColour(Palette::lightCyan));
+        QCOMPARE(start.pixel(TwoClocksWindow::trackLeft, groundRow), paletteColour(Palette::darkGrey));
     }
 
     // A step that moves no pixel paints nothing; one that does paints once,

@@ -13,6 +13,7 @@
 #include "app/web/clock_feed.h"
 #include "app/web/cycle_recorder.h"
 #include "app/web/held_start.h"
+#include "app/web/moment_feed.h"
 #include "app/web/page_settings.h"
 #include "app/web/scene_moment.h"
 #include "platform/errors.h"
@@ -59,6 +60,7 @@ End runOnce() {
         const web::SettingsWatch watch(*program);
         ClockFeed clocks(*device, *program);
         const SceneMoment moment(*device, *program);
+        MomentFeed momentFeed(*device, *program);
         program->run();
     } catch (const ProgramEnd&) {
         return {"ended", ""};

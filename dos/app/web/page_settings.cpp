@@ -40,7 +40,11 @@ StartSettings pageStartSettings() {
         }
         refused.push_back({name, value, values});
     }
-    if (refused.empty()) return builder.build();
+    if (refused.empty()) {
+        const auto together = builder.refusal();
+        if (!together) return builder.build();
+        refused.push_back({together->name, together->value, builder.momentRange()});
+    }
     Page::settingsRefused(refused);
     return {};
 }

@@ -29,7 +29,8 @@ void SceneMoment::framePolled(std::int64_t, const Canvas&) { time_ = program_.ti
 // holds F1 as its key until the next frame's poll.
 double SceneMoment::moment() const {
     if (!program_.pastStartPages || program_.key == keyF1) return std::numeric_limits<double>::quiet_NaN();
-    return time_ / program_.unitLength;
+    // Waiting for a key the loop holds its time: a frame the page had drawn again (moment_feed.h) too.
+    return (device_.waitsForKey() ? double(program_.time) : time_) / program_.unitLength;
 }
 
 }  // namespace zeltravdos

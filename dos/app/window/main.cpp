@@ -18,8 +18,7 @@ namespace {
 std::string helpText() {
     return "Usage: zeltravdos [OPTION...]\n"
            "A light clock moving at v/c for special relativity, on a 640x480 16-colour\n"
-           "screen driven by single keys: F1 leaves the start pages, Esc ends.\n"
-           "Start settings, each reached by its keys at the first frames:\n" +
+           "screen driven by single keys: F1 leaves the start pages, Esc ends. Settings:\n" +
            zeltravdos::startSettingsHelp() +
            zeltravdos::deviceSettingsHelp(true) +
            "  --whole-pixels scale the screen by whole factors only (a black border)\n"

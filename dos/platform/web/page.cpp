@@ -96,6 +96,11 @@ EM_JS(void, pageSettingsRefused, (const char* const* strings, int count), {
 EM_JS(void, pageClocksFrame, (double beta, double slowLite), {
     Module.page.clocksFrame(beta, slowLite);
 });
+EM_JS(void, pageMomentShown, (double frame, double frames, double time, double gammaLength, double timeStep,
+                              double unitLength, double beta, int flags), {
+    Module.page.momentShown({frame, frames, time, gammaLength, timeStep, unitLength, beta, fromMoving: (flags & 1) !== 0,
+                             stepMode: (flags & 2) !== 0, waiting: (flags & 4) !== 0});
+});
 EM_JS(void, pageRecordProgress, (double seen, double frames), {
     Module.page.recordProgress(seen, frames);
 });
@@ -156,6 +161,10 @@ void Page::settingsRefused(const std::vector<RefusedSetting>& refused) {
     pageSettingsRefused(strings.data(), int(refused.size()));
 }
 void Page::clocksFrame(double beta, double slowLite) { pageClocksFrame(beta, slowLite); }
+void Page::momentShown(const Moment& m) {
+    pageMomentShown(m.frame, m.frames, m.time, m.gammaLength, m.timeStep, m.unitLength, m.beta,
+                    (m.fromMoving ? 1 : 0) | (m.stepMode ? 2 : 0) | (m.waiting ? 4 : 0));
+}
 void Page::recordProgress(double seen, double frames) { pageRecordProgress(seen, frames); }
 void Page::recordDone(const unsigned char* bytes, int length) { pageRecordDone(bytes, length); }
 void Page::recordFailed(const char* reason) { pageRecordFailed(reason); }

@@ -17,6 +17,15 @@ struct RefusedSetting {
     std::string name, value, values;
 };
 
+// The moment on the screen (app/web/moment_feed.h): the frame within its
+// cycle and the cycle's frames; the loop's time, gammaLength and timeStep
+// (world units, as the program stores them), the arm's length and v/c; the
+// viewpoint, step mode, and whether the program waits for a key.
+struct Moment {
+    double frame, frames, time, gammaLength, timeStep, unitLength, beta;
+    bool fromMoving, stepMode, waiting;
+};
+
 // Every call of the program into the page's JavaScript, each reaching one
 // callback of the page's bridge.js (Module.page.NAME) or the browser itself.
 // Times are in milliseconds.
@@ -76,6 +85,8 @@ public:
     static void settingsRefused(const std::vector<RefusedSetting>& refused);
     // The program's v/c and play speed at a frame's first key poll.
     static void clocksFrame(double beta, double slowLite);
+    // The moment at a frame's first key poll and at a wait for a key.
+    static void momentShown(const Moment& moment);
     // A recording of a cycle: its progress in frames, its GIF file, or why
     // it ended without one (a key of the page's catalogues).
     static void recordProgress(double seen, double frames);

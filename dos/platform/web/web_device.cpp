@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -121,7 +122,9 @@ void WebDevice::waitForKeyPress() {
     present();
     for (FrameListener* listener : listeners_) listener->waitsForKey();
     const std::int64_t before = keyDowns_;
+    waiting_ = true;
     while (keyDowns_ == before) page_.waitForKeyDown(-1);
+    waiting_ = false;
     returnedFromPage();
 }
 
@@ -166,7 +169,16 @@ void WebDevice::playLimitTone() {
 }
 
 void WebDevice::cycleBegins(std::int64_t frames) {
+    if (canvas_) cycleHead_.assign(canvas_->row(0), canvas_->row(0) + std::size_t(screenWidth) * screenHeight);
     for (FrameListener* listener : listeners_) listener->cycleBegins(frames);
+}
+
+// Written past set(): the whole screen marked, which also breaks the last line's watch.
+bool WebDevice::showCycleHead() {
+    if (!canvas_ || cycleHead_.empty()) return false;
+    std::memcpy(canvas_->mutableRow(0), cycleHead_.data(), cycleHead_.size());
+    canvas_->markDamaged(PixelRect::whole());
+    return true;
 }
 
 // Numbers as JSON writes them; colours as CSS writes them, from the palette

@@ -72,6 +72,13 @@ public:
     // action for it from happening.
     bool keyDown(std::string_view key, std::string_view code, web::Modifiers held);
 
+    // For a page that shows a frame of the cycle of its own: whether the
+    // program waits for a key now; the canvas put back as it was when the
+    // cycle began (false before the first cycle); what changed, to the page now.
+    bool waitsForKey() const { return waiting_; }
+    bool showCycleHead();
+    void showChanges() { present(); }
+
 private:
     void present();
     // Presents, then suspends until the page's next animation frame.
@@ -100,6 +107,9 @@ private:
     // Frames drawn, and the frame whose key poll came last.
     std::int64_t frames_ = 0;
     std::int64_t polledFrame_ = 0;
+
+    bool waiting_ = false;
+    std::vector<std::uint8_t> cycleHead_;  // the canvas as the last cycle began
 };
 
 }  // namespace zeltravdos

@@ -9,11 +9,12 @@
 // languages, the bridge between the page and the program, the two light
 // clocks, the settings from the address, the page offline, the events
 // picked on the screen, its palettes and the screen's size beside the
-// clocks and the panel, and the page as assistive technology meets it
+// clocks and the panel, the page as assistive technology meets it
 // (axe-core, the screen's description, the start held under reduced
-// motion). Prints each subject's time, then "N passed, N failed", and exits
-// with 1 on any failure; a subject that throws counts as one and the next
-// runs. Names of subjects after the folders run those alone.
+// motion) and the moment on the screen. Prints each subject's time, then
+// "N passed, N failed", and exits with 1 on any failure; a subject that
+// throws counts as one and the next runs. Names of subjects after the
+// folders run those alone.
 //
 // node browser_tests.mjs TEST_PAGE_DIR ZELTRAVDOS_HEADLESS NODE_MODULES_DIR WORK_DIR [SUBJECT...]
 
@@ -31,6 +32,7 @@ import { check, runTest } from "./harness.mjs";
 import keys from "./keys_test.mjs";
 import languages from "./languages_test.mjs";
 import layout from "./layout_test.mjs";
+import moment from "./moment_test.mjs";
 import offline from "./offline_test.mjs";
 import palettes from "./palette_test.mjs";
 import settings from "./settings_test.mjs";
@@ -39,7 +41,7 @@ import states from "./states_test.mjs";
 import { chromiumPath, serve } from "./static_server.mjs";
 
 const subjects = { states, exports, layout, keys, figures, languages, bridge, clocks, settings, offline, events,
-                   palettes, sizes, accessibility };
+                   palettes, sizes, accessibility, moment };
 
 const [pageDir, headlessRunner, nodeModules, workDir, ...chosen] = process.argv.slice(2);
 const unknown = chosen.filter((name) => !(name in subjects));

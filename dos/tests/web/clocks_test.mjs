@@ -6,7 +6,7 @@
 // 10500 frames of SlowLite 1000 (t = 10.5) the clocks' canvas is the reviewed
 // picture, to the pixel, with 5 ticks at rest and 4 moving; each tick comes
 // with the time that shows it. A held program paints nothing more; a new
-// v/c starts both clocks again; on a phone the opened clocks fit the
+// v/c or "Opnieuw" starts both clocks again; on a phone the opened clocks fit the
 // screen; a restart takes them back to a new page's.
 
 import fs from "node:fs";
@@ -81,6 +81,12 @@ export default async function clocks({ browser, url, workDir }) {
   const again = await state();
   check("a new v/c starts both clocks again", again.beta < 0.59 && again.time === again.steps / 1500 && again.steps < 10,
         JSON.stringify(again));
+  // "Opnieuw" starts both again too, the program held.
+  await holdAt(page, at105Frame + 400);
+  await page.click("#clocks-restart");
+  await waitUntil(page, "the clocks drawn at zero after Opnieuw", drawnAt, 0);
+  check("Opnieuw takes both clocks to zero", (await state()).time === 0 &&
+        (await page.locator("#clocks-rest").textContent()) === "In rust\ntikken: 0\nt = 0.0");
   // Another language: the clocks' button and texts in it at once, the program still held.
   await page.evaluate(() => globalThis.pageLanguage.use("en", false));
   await waitUntil(page, "the clocks in English",

@@ -5,14 +5,16 @@
 // moving pulse runs gamma arm lengths per half tick at the speed of light,
 // the counters part by the factor gamma, a restart takes both back to zero,
 // and nothing drifts over a million ticks. The numbers under the clocks
-// count each tick with the time that shows it.
+// count each tick with the time that shows it; the picture follows the
+// moving clock, and nothing restarts while the run goes on.
 //
 // node two_clocks_test.mjs
 
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { lightClockAt, lorentzFactor, restartPeriod, shownAt, track, twoClocksAt } from "../../app/web/page/two_clocks_model.js";
+import { arm, height, lightClockAt, lorentzFactor, paintInto, restartPeriod, shownAt, track, twoClocksAt, vga, width }
+  from "../../app/web/page/two_clocks_model.js";
 
 // Each check is a case of node's test runner, which reports and sets the exit code.
 const check = (name, ok, detail = "") => test(name, () => assert.ok(ok, detail));
@@ -120,17 +122,14 @@ for (const [name, beta, t, clock, ticks, time] of shownTable) {
 }
 
 // At every thousandth of L/c (a frame of the default play speed) over
-// twelve L/c, a clock's ticks are its time shown halved and cut, each tick
-// one at a time, back to none at a restart.
+// thirty L/c, a clock's ticks are its time shown halved and cut, each tick
+// one at a time, never back to none: the clocks run on.
 for (const beta of [0, 0.05, f06, -0.8, 0.9]) {
   const counted = { rest: 0, moving: 0 };
-  let runs = 0, fault = "";
-  for (let frame = 0; frame <= 12000 && fault === ""; frame++) {
+  let fault = "";
+  for (let frame = 0; frame <= 30000 && fault === ""; frame++) {
     const shown = shownAt(frame / 1000, beta);
-    if (shown.clocks.runs !== runs) {
-      runs = shown.clocks.runs;
-      counted.rest = counted.moving = 0;
-    }
+    if (shown.clocks.runs !== 0) fault = `frame ${frame}: restarted`;
     for (const clock of ["rest", "moving"]) {
       const { ticks, time } = shown[clock];
       if (ticks !== Math.floor(Number(time) / 2 + 1e-9) || ticks < counted[clock] || ticks > counted[clock] + 1) {
@@ -141,3 +140,33 @@ for (const beta of [0, 0.05, f06, -0.8, 0.9]) {
   }
   check(`the ticks shown at ${beta} are the time shown halved, one at a time`, fault === "", fault);
 }
+
+// The picture follows the moving clock: at every speed up to 0.9, ten rest
+// ticks and more with the moving clock on the strip, which it crosses first
+// and where it then stays while the ground runs on under it.
+for (const beta of [0.05, 0.3, f06, 0.9, -0.9, -0.45]) {
+  for (const t of [20, 20.5, 100, 1e4]) {
+    const { clocks: c, followed: f } = shownAt(t, beta);
+    const ok = c.runs === 0 && c.rest.ticks === Math.floor(t / 2) && c.rest.ticks >= 10 && f.shown >= 0 &&
+      f.shown <= track && near(f.ground - f.scroll, f.shown) &&
+      near(f.shown, beta > 0 ? Math.min(beta * t, track) : Math.max(track + beta * t, 0));
+    check(`followed at ${beta}, t ${t}`, ok, JSON.stringify({ c, f }));
+  }
+}
+
+// The picture at v/c 0.9 after ten rest ticks: the moving clock on the
+// strip, the ground's marks run on with it, nothing of the strip left of it.
+const at = (words, x, y) => words[y * width + x];
+const word = (i) => (0xFF000000 | (vga[i][2] << 16) | (vga[i][1] << 8) | vga[i][0]) >>> 0;
+const picture = new Uint32Array(width * height);
+paintInto(picture, 20, 0.9);
+const f = shownAt(20, 0.9).followed, movingX = 128 + Math.round(f.shown * arm);
+check("at 0.9 after ten ticks the strip has run 10.5 arm lengths", near(f.scroll, 10.5) && near(f.shown, track));
+check("the moving clock is on the strip at its end", at(picture, movingX, 16 - 2 - 3) === word(11) &&
+      at(picture, movingX - 12, 50) === word(3));
+const mark = 128 + Math.round((15 - 10.5) * arm);
+check("the ground's mark at 15 arm lengths is shown at 4.5", at(picture, mark, 88) === word(8) &&
+      at(picture, 128, 88) === word(0));
+let outside = 0;
+for (let y = 0; y < height; y++) for (let x = 69; x < 116; x++) outside += at(picture, x, y) !== word(0);
+check("between the clocks nothing is drawn", outside === 0, String(outside));

@@ -23,6 +23,7 @@ export const programExports = [
   "_zeltravdos_scene_moment",   // (): the moment of the frame on the screen, NaN off the scene (app/web/scene_moment.cpp)
   "_zeltravdos_set_palette",    // (name): the screen's colours from now on (app/web/main.cpp)
   "_zeltravdos_play",           // (): a held start runs on and holds no more (app/web/held_start.cpp)
+  "_zeltravdos_show_frame",     // (frame): that frame of the cycle while it waits in step mode; 0 if not (app/web/moment_feed.cpp)
 ];
 
 // What the program calls in the page, with what it hands over.
@@ -43,6 +44,7 @@ export const pageCallbacks = [
   "palette",         // (): the page's palette as the program starts ("standaard", "projector", "papier")
   "paletteShown",    // (colours): the 16 CSS colours the canvas is painted in, at the start and at each change
   "startHeld",       // (): whether the program starts held, each cycle at its first frame (reduced motion)
+  "momentShown",     // (moment): the frame in its cycle, the program's time and step mode, at each frame and key wait
 ];
 
 // The callbacks as the program reaches them: exactly the named ones.
@@ -118,6 +120,11 @@ export const program = {
   // The screen's colours from now on, a palette's name.
   setPalette(name) {
     if (instance !== null) withStrings([name], (n) => instance._zeltravdos_set_palette(n));
+  },
+  // Shows that frame of the cycle while the program waits in step mode;
+  // whether it did.
+  showFrame(frame) {
+    return instance !== null && instance._zeltravdos_show_frame(frame) !== 0;
   },
 };
 

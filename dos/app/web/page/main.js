@@ -14,6 +14,7 @@ import { page } from "./page.js";
 import { figures } from "./figures.js";
 import { clocks } from "./two_clocks.js";
 import { events } from "./events.js";
+import { moment } from "./moment.js";
 import { settings } from "./settings.js";
 import { palette } from "./palette.js";
 import { screenReader } from "./screen_reader.js";
@@ -44,6 +45,7 @@ start({
     events.clear();
     page.callbacks.showEnd(...end);
   },
+  momentShown: moment.shown,
 }).catch((error) => {
   page.callbacks.programFault(error.message);
   throw error;

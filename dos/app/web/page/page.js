@@ -11,6 +11,7 @@ import { program } from "./bridge.js";
 import { language } from "./language.js";
 import { layout } from "./layout.js";
 import { events } from "./events.js";
+import { moment } from "./moment.js";
 
 const canvas = document.getElementById("screen");
 const app = document.getElementById("app");
@@ -124,7 +125,8 @@ function offerDownload(blob, name) {
 // The screen's own 640x480 pixels: the canvas holds exactly the palette's
 // colours; so do the marks of picked events while they are on it.
 savePictureButton.addEventListener("click", () => {
-  events.pictureToSave(canvas).toBlob((blob) => {
+  const picture = events.pictureToSave(canvas);
+  (moment.captionedPicture(picture) ?? picture).toBlob((blob) => {
     if (blob) offerDownload(blob, "zeltravdos.png");
   }, "image/png");
 });

@@ -33,6 +33,7 @@ function shown(value) {
 
 // The allowed values of a setting, as zeltravdos --help gives them.
 function allowed(name, values) {
+  if (name === "t") return text("allowed_t", ...values.split(" "));  // the moment: "t -1.25 1.25"
   if (values) return text("allowedOneOf", values);
   if (name === "vc" || name === "yarg") return text("allowed_" + name);
   const words = { standpunt: ["rust", "bewegend"], view: ["3d", "2d"] }[name] ?? ["0", "1"];

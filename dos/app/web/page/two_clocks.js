@@ -4,8 +4,9 @@
 // "Twee lichtklokken" on the page: the two light clocks of
 // two_clocks_model.js in a canvas of their own under the screen, folded away
 // until asked for. The clocks run on the program's frames: the program tells
-// its v/c and play speed with every frame (the callback clocksFrame); a
-// change of v/c starts both clocks again.
+// its v/c and play speed with every frame (the callback clocksFrame); they
+// run on without end, the picture following the moving clock; a change of
+// v/c, or "Opnieuw", starts both again.
 
 import { language } from "./language.js";
 import { palette } from "./palette.js";
@@ -90,9 +91,15 @@ function setOpen(open) {
 button.addEventListener("mousedown", (event) => event.preventDefault());
 button.addEventListener("click", () => setOpen(panel.hidden));
 setOpen(false);
-// A new language: the button and the numbers' texts in it at once.
+const again = Object.assign(document.createElement("button"), { type: "button", id: "clocks-restart" });
+again.textContent = text("clocksRestart");
+again.addEventListener("mousedown", (event) => event.preventDefault());
+again.addEventListener("click", restart);
+panel.append(again);
+// A new language: the buttons and the numbers' texts in it at once.
 language.onChange(() => {
   button.textContent = text(panel.hidden ? "clocksOpen" : "clocksClose");
+  again.textContent = text("clocksRestart");
   state.drawnKey = "";
   ask();
 });

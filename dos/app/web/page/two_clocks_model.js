@@ -7,6 +7,7 @@
 // arm's light time, so a tick of the clock at rest lasts 2 slowLite frames
 // (4 s at the start) whatever v/c, and the moving clock's 2 gamma slowLite.
 // Times are shown to a tenth of L/c, each tick with the time that shows it.
+// The clocks run on without a restart; the picture follows the moving one.
 //
 // Lengths are in arm lengths L, times in the arm's light time L/c; a tick is
 // one round trip of the pulse from the clock's base to its mirror and back.
@@ -57,7 +58,7 @@ function twoClocksAt(t, beta, track) {
 
 const width = 640, height = 100;
 const arm = 64;            // pixels per arm length
-const track = 7.5;         // arm lengths the moving clock runs before both restart
+const track = 7.5;         // arm lengths of the strip the moving clock runs along
 const restX = 48, trackLeft = 128;
 const baseY = 80, mirrorY = baseY - arm;  // the pulse's centre on the base and on the mirror
 const plateHalf = 12, pulseHalf = 2, groundY = baseY + 10;
@@ -70,6 +71,20 @@ const vga = [
 
 const pixel = (armLengths) => Math.round(armLengths * arm);
 const pulseRow = (h) => baseY - pixel(h);
+const stripLeft = trackLeft - plateHalf, stripRight = trackLeft + pixel(track) + plateHalf;
+
+// The picture follows the moving clock: the clocks run on without a
+// restart, the moving one along the strip from its left end (rightwards,
+// beta >= 0) or its right end, and once at the strip's other end it stays
+// there while the ground runs on under it. Its place on the ground, in arm
+// lengths from the strip's left end as the run began, and where the strip
+// shows it: `scroll`, the ground's shift, is what the strip has run on.
+function followed(c, beta) {
+  const ground = c.moving.x + (beta < 0 ? track : 0);
+  const shown = Math.min(Math.max(ground, 0), track);
+  return { ground, shown, scroll: ground - shown };
+}
+const stripX = (ground, scroll) => trackLeft + pixel(ground - scroll);
 
 // What a clock's numbers say: its own time to the nearest tenth, and its
 // ticks as that time counts them: a tick (2 L/c, 20 tenths) is counted when
@@ -84,13 +99,13 @@ function shownReading(clock) {
 // What the picture and its numbers show at (t, beta): a change of any
 // asks for a new picture.
 function shownAt(t, beta) {
-  const c = twoClocksAt(t, beta, track);
-  const rest = shownReading(c.rest), moving = shownReading(c.moving);
+  const c = twoClocksAt(t, beta, Infinity);
+  const rest = shownReading(c.rest), moving = shownReading(c.moving), f = followed(c, beta);
   return {
-    clocks: c, rest, moving,
+    clocks: c, rest, moving, followed: f,
     // The moving pulse's way begins and turns with the half ticks.
-    key: [c.runs, Math.floor(c.runTime / lorentzFactor(beta)), rest.tenths, moving.tenths,
-          pulseRow(c.rest.height), trackLeft + pixel(c.moving.x), pulseRow(c.moving.height)].join(),
+    key: [Math.floor(c.runTime / lorentzFactor(beta)), rest.tenths, moving.tenths, pulseRow(c.rest.height),
+          trackLeft + pixel(f.shown), pixel(f.scroll), pulseRow(c.moving.height)].join(),
   };
 }
 
@@ -99,13 +114,14 @@ function fill(pixels, x, y, w, h, index) {
     for (let col = Math.max(x, 0); col < Math.min(x + w, width); col++) pixels[row * width + col] = index;
 }
 
-// Both ends included, one pixel a step along the longer axis.
-function line(pixels, x0, y0, x1, y1, index) {
+// Both ends included, one pixel a step along the longer axis; only the
+// columns from `left` to `right` drawn.
+function line(pixels, x0, y0, x1, y1, index, left = 0, right = width - 1) {
   const dx = Math.abs(x1 - x0), dy = -Math.abs(y1 - y0);
   const sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   let err = dx + dy;
   for (;;) {
-    if (x0 >= 0 && y0 >= 0 && x0 < width && y0 < height) pixels[y0 * width + x0] = index;
+    if (x0 >= left && y0 >= 0 && x0 <= right && y0 < height) pixels[y0 * width + x0] = index;
     if (x0 === x1 && y0 === y1) return;
     const e2 = 2 * err;
     if (e2 >= dy) { err += dy; x0 += sx; }
@@ -124,13 +140,16 @@ function drawClock(pixels, x, plate, rail) {
 // each palette index as `paint` maps it.
 function drawInto(pixels, t, beta, paint) {
   pixels.fill(paint[colour.black]);
-  const c = twoClocksAt(t, beta, track);
-  const movingX = trackLeft + pixel(c.moving.x), movingPulse = pulseRow(c.moving.height);
+  const c = twoClocksAt(t, beta, Infinity), f = followed(c, beta);
+  const movingX = stripX(f.ground, f.scroll), movingPulse = pulseRow(c.moving.height);
   const ground = paint[colour.darkGrey], way = paint[colour.brown];
   line(pixels, restX - plateHalf - 8, groundY, restX + plateHalf + 8, groundY, ground);
-  const trackRight = trackLeft + pixel(track);
-  line(pixels, trackLeft - plateHalf, groundY, trackRight + plateHalf, groundY, ground);
-  for (const end of [trackLeft, trackRight]) line(pixels, end, groundY - 2, end, groundY + 2, ground);
+  line(pixels, stripLeft, groundY, stripRight, groundY, ground);
+  // The ground's marks, a strip's length apart, run with it.
+  for (let k = Math.ceil((f.scroll - 1) / track); k * track <= f.scroll + track + 1; k++) {
+    const x = stripX(k * track, f.scroll);
+    if (x >= stripLeft && x <= stripRight) line(pixels, x, groundY - 2, x, groundY + 2, ground);
+  }
 
   // The ways of the pulses: straight up and down at rest; from the base to
   // the mirror and back as the moving clock moves on, longer by gamma.
@@ -139,12 +158,12 @@ function drawInto(pixels, t, beta, paint) {
   const halfTicks = Math.floor(c.runTime / gamma), first = Math.max(0, halfTicks - trailHalfTicks);
   let fromX = 0, fromY = 0;
   for (let k = first; k <= halfTicks; k++) {
-    const toX = trackLeft + pixel(lightClockAt(k * gamma, beta).x + offset), toY = k % 2 ? mirrorY : baseY;
-    if (k > first) line(pixels, fromX, fromY, toX, toY, way);
+    const toX = stripX(lightClockAt(k * gamma, beta).x + offset, f.scroll), toY = k % 2 ? mirrorY : baseY;
+    if (k > first) line(pixels, fromX, fromY, toX, toY, way, stripLeft, stripRight);
     fromX = toX;
     fromY = toY;
   }
-  line(pixels, fromX, fromY, movingX, movingPulse, way);
+  line(pixels, fromX, fromY, movingX, movingPulse, way, stripLeft, stripRight);
 
   drawClock(pixels, restX, paint[colour.white], paint[colour.darkGrey]);
   drawClock(pixels, movingX, paint[colour.lightCyan], paint[colour.cyan]);
@@ -164,5 +183,5 @@ function paintInto(words, t, beta, paint = vgaWords) {
   drawInto(words, t, beta, paint);
 }
 
-export { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, paintInto, shownAt, width, height, arm, track, vga,
-         wordsOf };
+export { lorentzFactor, lightClockAt, restartPeriod, twoClocksAt, followed, paintInto, shownAt, width, height, arm, track,
+         vga, wordsOf };
