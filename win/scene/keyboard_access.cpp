@@ -40,7 +40,11 @@ KeyboardAccess::KeyboardAccess(Form2* form) : QObject(form), form_(form) {
     }
 }
 
-KeyboardAccess::~KeyboardAccess() { delete keysWindow_.data(); }
+KeyboardAccess::~KeyboardAccess() {
+    delete keysWindow_.data();
+    // Its callback reaches this, and the surface may outlive it.
+    delete pictureFocus_.data();
+}
 
 QList<QAction*> KeyboardAccess::shortcuts() const {
     const PictureExport* p = form_->pictures;

@@ -43,7 +43,7 @@ private:
     void openPictureMenu();
 
     Form2* form_;
-    KeyboardFocusWatch* pictureFocus_ = nullptr;
+    QPointer<KeyboardFocusWatch> pictureFocus_;  // the surface owns it; it calls back into this
     QPointer<KeysWindow> keysWindow_;
     bool opening_ = false;
 };

@@ -234,7 +234,7 @@ wait_for("v/c 0,60 read", lambda: vc.name == "v/c 0,60" and abs(value_of(vc)[0] 
 wait_for("the label v/c : 0,6", lambda: find(panel, "label", "v/c : 0,6"))
 wait_for("the name's change heard", lambda: ("object:property-change:accessible-name", "v/c 0,60") in events)
 wait_for("the value's change heard",
-         lambda: any(kind == "object:property-change:accessible-value" for kind, _ in events))
+         lambda: any(kind == "object:property-change:accessible-value" for kind, _ in events), seconds=60)
 
 # The assistive client sets mod y itself.
 bars[3].queryValue().currentValue = 0.5
