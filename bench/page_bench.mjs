@@ -201,7 +201,8 @@ async function main() {
   const view = await plain.page.evaluate(() => [document.getElementById("view").width, document.getElementById("view").height]);
   if (puts.length < 10) throw new Error(`the page put only ${puts.length} rectangles into its view in 4.5 s`);
   const bare = await barePage(mark("bare"), view[0], view[1], puts);
-  const browsers = { plain, clocks, bare };
+  // Each ratio's two turns come one after the other.
+  const browsers = { clocks, plain, bare };
   for (const b of Object.values(browsers)) signal(b.root, "SIGSTOP");
   const cpu = { plain: [], clocks: [], bare: [] };
   try {
