@@ -132,8 +132,13 @@ async function animatingPage(url, mark, clocksOpen) {
   await page.addInitScript(recordViewPuts);
   await page.goto(url);
   await waitFor(page, "the legend page", () => globalThis.zeltravViewPuts.length > 0);
+  // Each start page left once its picture shows, then the animation's puts.
+  const puts = () => page.evaluate(() => globalThis.zeltravViewPuts.length);
+  const putsAfter = (what, more, n) => waitFor(page, what, ([m, k]) => globalThis.zeltravViewPuts.length > k + m, [more, n]);
   await page.keyboard.press("F1");
+  await putsAfter("the second start page", 0, await puts());
   await page.keyboard.press("F1");
+  await putsAfter("the animation", 500, await puts());
   if (clocksOpen) {
     await page.click("#clocks-toggle");
     await waitFor(page, "the clocks painted", () => document.getElementById("clocks-canvas").checkVisibility());
@@ -207,7 +212,10 @@ async function main() {
   const cpu = { plain: [], clocks: [], bare: [] };
   try {
     for (let round = 0; round < rounds; round++) {
-      for (const [name, b] of Object.entries(browsers)) {
+      // Forwards and backwards in turn, so that a load that grows or falls
+      // weighs on each ratio's two turns alike.
+      const order = Object.entries(browsers);
+      for (const [name, b] of round % 2 ? order.reverse() : order) {
         signal(b.root, "SIGCONT");
         await sleep(1000);
         const t0 = drawingNs(b.root), s0 = process.hrtime.bigint();

@@ -9,6 +9,7 @@
 #   ZELTRAV_BENCH_PAGE          the page's folder (build-web/page)
 #   ZELTRAV_BENCH_NODE_MODULES  the node_modules folder with playwright-core
 #   ZELTRAV_BENCH_CPUS          processors to pin the whole run to (taskset -c)
+#   ZELTRAV_BENCH_ROWS          the file of the run's rows (BENCH_BUILD_DIR/figures.tsv)
 # Usage: run.sh BENCH_BUILD_DIR ZELTRAVDOS ZELTRAV4
 set -euo pipefail
 if [ -n "${ZELTRAV_BENCH_CPUS:-}" ] && [ -z "${ZELTRAV_BENCH_PINNED:-}" ]; then
@@ -22,7 +23,8 @@ for need in ZELTRAV_BENCH_PAGE ZELTRAV_BENCH_NODE_MODULES; do
 done
 here=$(dirname "$0")
 source "$here/table.sh"
-ZELTRAV_BENCH_ROWS="$1/figures.tsv"
+# The rows of this run (ZELTRAV_BENCH_ROWS names another file for runs side by side).
+ZELTRAV_BENCH_ROWS=${ZELTRAV_BENCH_ROWS:-$1/figures.tsv}
 export ZELTRAV_BENCH_ROWS
 : >"$ZELTRAV_BENCH_ROWS"
 

@@ -52,14 +52,16 @@ measure() {
 }
 # turns PROGRAM_PID PROGRAM_WINDOW FLOOR_PID FLOOR_WINDOW: $rounds rounds of a
 # turn of $seconds of each, the one measured on top, the other stopped
-# meanwhile. Prints one line a round: the program's CPU (% of a core) with
-# the X server's, the floor's, the program's wakeups a second, the floor's,
-# and the program's CPU alone.
+# meanwhile, the program first in odd rounds and second in even ones, so
+# that a load that grows or falls weighs on both alike. Prints one line a
+# round: the program's CPU (% of a core) with the X server's, the floor's,
+# the program's wakeups a second, the floor's, and the program's CPU alone.
 turns() {
-    local round pid window other t0 x0 w0 both alone wakes
+    local round pid window other t0 x0 w0 both alone wakes order
     for round in $(seq "$rounds"); do
-        local line=""
-        for pid in "$1" "$3"; do
+        local line="" first="" second=""
+        if [ $((round % 2)) = 1 ]; then order="$1 $3"; else order="$3 $1"; fi
+        for pid in $order; do
             if [ "$pid" = "$1" ]; then window=$2 other=$3; else window=$4 other=$1; fi
             kill -STOP "$other"
             kill -CONT "$pid"
@@ -72,11 +74,12 @@ turns() {
             alone=$(( $(cpu_ns "$pid") - t0 ))
             both=$(( alone + $(cpu_ns "$xvfb") - x0 ))
             wakes=$(( $(wakeups "$pid") - w0 ))
-            line+="$(awk -v b="$both" -v a="$alone" -v w="$wakes" -v s="$seconds" \
-                'BEGIN { printf "%.4f %.4f %.2f ", b / 1e9 * 100 / s, a / 1e9 * 100 / s, w / s }')"
+            line="$(awk -v b="$both" -v a="$alone" -v w="$wakes" -v s="$seconds" \
+                'BEGIN { printf "%.4f %.4f %.2f", b / 1e9 * 100 / s, a / 1e9 * 100 / s, w / s }')"
+            if [ "$pid" = "$1" ]; then first=$line; else second=$line; fi
         done
         # program: both alone wakes, floor: both alone wakes
-        awk '{ printf "%s %s %s %s %s\n", $1, $4, $3, $6, $2 }' <<<"$line"
+        awk '{ printf "%s %s %s %s %s\n", $1, $4, $3, $6, $2 }' <<<"$first $second"
     done
     kill -CONT "$1" "$3"
 }
@@ -233,6 +236,7 @@ measure "$win" "zeltrav4, paused" 0 0
 xdo key F2
 sleep 0.5
 xdo windowfocus --sync "$wid"
+sleep 2  # the figures window's first paints and the focus's, late on a busy machine
 measure "$win" "zeltrav4, paused with the figures window open" 0 0
 xdo key p
 xdo windowminimize --sync "$wid"
