@@ -4,8 +4,9 @@
 // The page in headless Chromium, as rows of `make bench`'s table:
 // - first visits, each in a fresh browser, the folder served from a
 //   sub-path by a server that counts what it sends: the bytes of a visit
-//   until the service worker keeps the page, and the time from the
-//   navigation to the first picture in the view (the median of the visits);
+//   until the service worker keeps the page, against the folder's (every
+//   file once at most), and the time from the navigation to the first
+//   picture in the view (the median of the visits);
 // - the processor time of the renderers and the GPU process while the
 //   program animates, in three browsers taking turns of TURN seconds (the
 //   one measured runs, the others are stopped): the page, the page with the
@@ -189,8 +190,13 @@ async function main() {
   const visits = [];
   for (let i = 0; i < 5; i++) visits.push(await firstVisit(i));
   const kB = visits.map((v) => v.bytes / 1000), firstPictures = visits.map((v) => v.firstPicture);
-  row("page, a first visit until the service worker keeps the page, sent, most of five", Math.max(...kB), "kB", 800,
+  // Each file of the folder once at most, the worker with them.
+  const folder = fs.readdirSync(pageDir, { recursive: true }).map((f) => path.join(pageDir, f))
+    .filter((f) => fs.statSync(f).isFile()).reduce((sum, f) => sum + fs.statSync(f).size, 0) / 1000;
+  row("page, a first visit until the service worker keeps the page, sent, most of five", Math.max(...kB), "kB", "-",
       range(kB));
+  row("page, a first visit, sent over the bytes of the page's folder and its worker, most of five",
+      Math.max(...kB) / folder, "x", 1, range(kB.map((k) => k / folder)));
   row("page, a first visit, navigation to the first picture, median of five", median(firstPictures), "ms", 200,
       range(firstPictures));
 
