@@ -898,6 +898,16 @@ t&apos; = t/γ = %3</translation>
         <source>Opnieuw</source>
         <translation>Start again</translation>
     </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="106"/>
+        <source>de twee lichtklokken</source>
+        <translation>the two light clocks</translation>
+    </message>
+    <message>
+        <location filename="../scene/two_clocks_window.cpp" line="107"/>
+        <source>links de klok in rust, rechts de bewegende klok; hun tikken en tijden eronder</source>
+        <translation>the clock at rest on the left, the moving clock on the right; their ticks and times under them</translation>
+    </message>
 </context>
 <context>
     <name>zeltrav4::WholeFile</name>
@@ -1005,48 +1015,6 @@ t&apos; = t/γ = %3</translation>
         <location filename="../platform/whole_file.cpp" line="48"/>
         <source>het pad loopt via een symbolische koppeling van een andere gebruiker in een map die voor iedereen open staat</source>
         <translation>its path passes a symbolic link of another user in a folder open to all</translation>
-    </message>
-</context>
-<context>
-    <name>zeltrav4::TwoClocksWindow</name>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="67"/>
-        <location filename="../scene/two_clocks_window.cpp" line="184"/>
-        <source>Twee lichtklokken</source>
-        <translation>Two light clocks</translation>
-    </message>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="135"/>
-        <source>In rust
-tikken: %1
-t = %2</source>
-        <translation>At rest
-ticks: %1
-t = %2</translation>
-    </message>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="136"/>
-        <source>Bewegend, v/c = %1
-tikken: %2
-t&apos; = t/γ = %3</source>
-        <translation>Moving, v/c = %1
-ticks: %2
-t&apos; = t/γ = %3</translation>
-    </message>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="140"/>
-        <source>wit: de klok in rust, felcyaan: de bewegende klok, geel: de lichtpuls, olijfgroen: zijn weg; tijd in L/c (L: de armlengte), γ = %1</source>
-        <translation>white: the clock at rest, bright cyan: the moving clock, yellow: the light pulse, olive: its way; time in L/c (L: the arm&apos;s length), γ = %1</translation>
-    </message>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="106"/>
-        <source>de twee lichtklokken</source>
-        <translation>the two light clocks</translation>
-    </message>
-    <message>
-        <location filename="../scene/two_clocks_window.cpp" line="107"/>
-        <source>links de klok in rust, rechts de bewegende klok; hun tikken en tijden eronder</source>
-        <translation>the clock at rest on the left, the moving clock on the right; their ticks and times under them</translation>
     </message>
 </context>
 <context>
