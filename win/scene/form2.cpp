@@ -6,7 +6,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,17 +32,11 @@ namespace zeltrav4 {
 namespace {
 
 // "MS Sans Serif" 8.25 point, the classic dialog font, with Arial's metric
-// stand-in first where the font itself is missing. Whether it is there is
-// asked of the font database's list: matching the missing family would
-// have fontconfig sort every font for a fallback (some 3 ms at the start).
+// stand-in first where the font itself is missing.
 QFont dialogFont(bool bold) {
-    static const bool classic = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
     QFont f;
-    if (classic) {
-        f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    } else {
-        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    }
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    if (!QFontInfo(f).exactMatch()) f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     f.setPointSizeF(8.25);
     f.setBold(bold);
     return f;

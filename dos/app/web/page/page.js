@@ -41,19 +41,17 @@ language.onChange(() => {
 const layOut = layout.layOut;
 
 // The AudioContext is made at the first key or click, which lets it sound,
-// so that the first beep costs no more than the others. A running context
-// keeps an audio thread at work, so it runs only while a tone sounds.
+// so that the first beep costs no more than the others.
 let audio = null;
-let sounding = 0, sounded = 0;  // tones started and not ended; tones ended
 function wakeAudio() {
-  if (audio !== null || typeof AudioContext !== "function") return;
-  try {
-    audio = new AudioContext();
-  } catch (e) {
-    audio = undefined;  // no sound on this page; the beep stays a pause
-    return;
+  if (audio === null && typeof AudioContext === "function") {
+    try {
+      audio = new AudioContext();
+    } catch (e) {
+      audio = undefined;  // no sound on this page; the beep stays a pause
+    }
   }
-  audio.suspend();
+  if (audio && audio.state === "suspended") audio.resume();
 }
 document.addEventListener("keydown", wakeAudio, true);
 document.addEventListener("pointerdown", wakeAudio, true);
@@ -62,22 +60,15 @@ document.addEventListener("pointerdown", wakeAudio, true);
 // at a fifth of full scale.
 function beep(frequency, seconds) {
   if (!audio) return;
-  sounding++;
-  audio.resume().then(() => {
-    const start = audio.currentTime;
-    const tone = audio.createOscillator();
-    const gain = audio.createGain();
-    tone.type = "square";
-    tone.frequency.value = frequency;
-    gain.gain.value = 6000 / 32768;
-    tone.connect(gain).connect(audio.destination);
-    tone.onended = () => {
-      sounded++;
-      if (--sounding === 0) audio.suspend();
-    };
-    tone.start(start);
-    tone.stop(start + seconds * 7 / 8);
-  }, () => { sounding--; });
+  const start = audio.currentTime;
+  const tone = audio.createOscillator();
+  const gain = audio.createGain();
+  tone.type = "square";
+  tone.frequency.value = frequency;
+  gain.gain.value = 6000 / 32768;
+  tone.connect(gain).connect(audio.destination);
+  tone.start(start);
+  tone.stop(start + seconds * 7 / 8);
 }
 
 // A key-down goes to the running program; it keeps the browser's own action
@@ -209,7 +200,6 @@ export const page = {
     language: () => language.current,
   },
   get audio() { return audio; },
-  get tonesSounded() { return sounded; },
   // f() as the page starts the program again, before its first frame.
   onRestart(f) { restarted.push(f); },
 };
