@@ -13,6 +13,8 @@ BUILD_WEB := build-web
 WEB_PORT ?= 8000
 # The subjects of the browser tests `make web-test` runs; empty: all.
 WEB_TESTS ?=
+# The processors `make bench` runs on (taskset's list); empty: any.
+BENCH_CPUS ?=
 # The developer's builds: tests and warnings as errors (`make build` adds
 # the benchmarks).
 DEV_OPTIONS := -DBUILD_TESTING=ON -DZELTRAV_WERROR=ON
@@ -21,7 +23,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
 .PHONY: all deps deps-user deps-dev deps-web deps-web-test deps-package programs build build-sanitize build-fuzz \
-	dos win web-build web web-test test fuzz bench package check-package check-clean-install check-clean-build \
+	dos win web-build web web-node web-test test fuzz bench package check-package check-clean-install check-clean-build \
 	check-clean-build-bookworm check-clean-build-trixie dist docs clean
 
 all: build
@@ -91,12 +93,15 @@ web: web-build
 # (playwright-core from the npm registry drives Debian's Chromium): every
 # subject of dos/tests/web/browser_tests.mjs, its settings from the address
 # and its offline copy served from a sub-path. WEB_TESTS names some alone.
-web-test: deps-web-test build web-build
+web-test: web-node build web-build
+	@node dos/tests/web/browser_tests.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
+		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work $(WEB_TESTS)
+
+# playwright-core for the browser tests and the page's benchmark.
+web-node: deps-web-test
 	@mkdir -p $(BUILD_WEB)/node
 	@cp dos/tests/web/package.json dos/tests/web/package-lock.json $(BUILD_WEB)/node/
 	@cd $(BUILD_WEB)/node && npm ci --no-audit --no-fund --loglevel=error >/dev/null
-	@node dos/tests/web/browser_tests.mjs $(BUILD_WEB)/test-page $(BUILD)/dos/zeltravdos-headless \
-		$(BUILD_WEB)/node/node_modules $(BUILD_WEB)/test-work $(WEB_TESTS)
 
 # A minute of each fuzz target, then all tests, in a normal build and in one
 # with AddressSanitizer and UBSan, then the package and what it installs
@@ -107,8 +112,11 @@ test: build build-sanitize build-fuzz check-package check-clean-build-trixie web
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
-bench: build
-	@cmake --build $(BUILD) --target run-benchmarks -- --no-print-directory
+# Every benchmark, the page's in Chromium too, then the table; exits 1 when
+# a target is missed. BENCH_CPUS (taskset's list, "2,3") pins the whole run.
+bench: build web-build web-node
+	@ZELTRAV_BENCH_PAGE=$(CURDIR)/$(BUILD_WEB)/page ZELTRAV_BENCH_NODE_MODULES=$(CURDIR)/$(BUILD_WEB)/node/node_modules \
+		ZELTRAV_BENCH_CPUS=$(BENCH_CPUS) cmake --build $(BUILD) --target run-benchmarks -- --no-print-directory
 
 # The lesson guide's pictures, from the scripts in docs/lesson/.
 docs: build

@@ -83,7 +83,15 @@ void interleavedRatio(benchmark::State& state, A&& a, B&& b, int batch = 64) {
 // One row: a figure whose target is figure <= limit, in the format of
 // bench/table.sh; a figure shown for comparison only has the limit noTarget.
 inline constexpr double noTarget = -1;
-using Row = std::function<void(const std::string& metric, double figure, const char* unit, double limit)>;
+struct Row {
+    std::function<void(const std::string& metric, double figure, const char* unit, double limit, const std::string& spread)>
+        write;
+    // SPREAD, "LOW-HIGH": the range of the turns a median figure was taken from.
+    void operator()(const std::string& metric, double figure, const char* unit, double limit,
+                    const std::string& spread = {}) const {
+        write(metric, figure, unit, limit, spread);
+    }
+};
 
 // Runs the benchmarks asked for, then hands `rows` the figures and a writer
 // to $ZELTRAV_BENCH_ROWS (standard output without it).
@@ -95,12 +103,12 @@ inline int runAndReport(int argc, char** argv, const std::function<void(const Fi
     std::ofstream file;
     if (path) file.open(path, std::ios::app);
     std::ostream& out = path ? file : std::cout;
-    rows(figures, [&](const std::string& metric, double figure, const char* unit, double limit) {
+    rows(figures, Row{[&](const std::string& metric, double figure, const char* unit, double limit, const std::string& spread) {
         out << metric << '\t' << figure << '\t' << unit << '\t';
         if (limit == noTarget) out << '-';
         else out << limit;
-        out << '\n';
-    });
+        out << '\t' << spread << '\n';
+    }});
     benchmark::Shutdown();
     return 0;
 }

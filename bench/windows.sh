@@ -10,12 +10,18 @@
 # or click to the changed picture in the X server; start-up to the first
 # complete picture and resident memory against the least window of the same
 # toolkit that shows as much, started the same way.
-# Usage: windows.sh BENCH_BUILD_DIR ZELTRAVDOS ZELTRAV4 [SECONDS]
+# A figure that the machine's load moves is the median of interleaved turns:
+# starts of a program and its floor in PAIRS pairs, animations in ROUNDS
+# rounds of a turn of the program and one of its floor, SECONDS each, and
+# the waiting states over SECONDS; its row gives the range of the turns.
+# Usage: windows.sh BENCH_BUILD_DIR ZELTRAVDOS ZELTRAV4 [SECONDS [ROUNDS [PAIRS]]]
 set -euo pipefail
 bench=$1
 zeltravdos=$2
 zeltrav4=$3
-seconds=${4:-10}
+seconds=${4:-15}
+rounds=${5:-6}
+pairs=${6:-10}
 here=$(dirname "$0")
 source "$here/xvfb_session.sh"
 source "$here/table.sh"
@@ -25,9 +31,9 @@ probe="$bench/xprobe"
 echo "SDL's audio driver here: $("$bench/presenting_sdl_window" audio || echo none)"
 
 wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
-# measure PID NAME CPU_LIMIT WAKEUP_LIMIT: both figures over the next $seconds
-# (the CPU share also in `cpu`).
-measure() {
+# sample PID: the process's CPU share (% of a core) in `cpu` and its wakeups
+# a second in `wakes`, over the next $seconds.
+sample() {
     sleep 1
     local t0 w0 t1 w1
     t0=$(cpu_ns "$1")
@@ -36,80 +42,102 @@ measure() {
     t1=$(cpu_ns "$1")
     w1=$(wakeups "$1")
     cpu=$(awk -v a="$t0" -v b="$t1" -v s="$seconds" 'BEGIN { printf "%.3f", (b - a) / 1e9 * 100 / s }')
-    row "$2, CPU" "$cpu" "%" "$3"
-    row "$2, wakeups" "$(awk -v a="$w0" -v b="$w1" -v s="$seconds" 'BEGIN { printf "%.0f", (b - a) / s }')" "/s" "$4"
+    wakes=$(awk -v a="$w0" -v b="$w1" -v s="$seconds" 'BEGIN { printf "%.0f", (b - a) / s }')
 }
-# turns PROGRAM_PID PROGRAM_WINDOW FLOOR_PID FLOOR_WINDOW: CPU (% of a core)
-# of each with the X server's, and the program's wakeups, in four turns of
-# $seconds / 2 each, the one measured on top, the other stopped meanwhile.
-# Prints "PROGRAM FLOOR WAKEUPS PROGRAM_ALONE" (the last without the server's).
+# measure PID NAME CPU_LIMIT WAKEUP_LIMIT: both figures of a sample as rows.
+measure() {
+    sample "$1"
+    row "$2, CPU" "$cpu" "%" "$3"
+    row "$2, wakeups" "$wakes" "/s" "$4"
+}
+# turns PROGRAM_PID PROGRAM_WINDOW FLOOR_PID FLOOR_WINDOW: $rounds rounds of a
+# turn of $seconds of each, the one measured on top, the other stopped
+# meanwhile, the program first in odd rounds and second in even ones, so
+# that a load that grows or falls weighs on both alike. Prints one line a
+# round: the program's CPU (% of a core) with the X server's, the floor's,
+# the program's wakeups a second, the floor's, and the program's CPU alone.
 turns() {
-    local program=0 alone=0 floor=0 wakes=0 turn pid window other t0 x0 w0 spent
-    for turn in 1 2 3 4; do
-        if [ $((turn % 2)) = 1 ]; then pid=$1 window=$2 other=$3; else pid=$3 window=$4 other=$1; fi
-        kill -STOP "$other"
-        kill -CONT "$pid"
-        xdo windowraise "$window"
-        sleep 1
-        t0=$(cpu_ns "$pid")
-        x0=$(cpu_ns "$xvfb")
-        w0=$(wakeups "$pid")
-        sleep "$((seconds / 2))"
-        spent=$(( $(cpu_ns "$pid") - t0 + $(cpu_ns "$xvfb") - x0 ))
-        if [ "$pid" = "$1" ]; then
-            program=$((program + spent))
-            alone=$((alone + $(cpu_ns "$pid") - t0))
-            wakes=$((wakes + $(wakeups "$pid") - w0))
-        else
-            floor=$((floor + spent))
-        fi
+    local round pid window other t0 x0 w0 both alone wakes order
+    for round in $(seq "$rounds"); do
+        local line="" first="" second=""
+        if [ $((round % 2)) = 1 ]; then order="$1 $3"; else order="$3 $1"; fi
+        for pid in $order; do
+            if [ "$pid" = "$1" ]; then window=$2 other=$3; else window=$4 other=$1; fi
+            kill -STOP "$other"
+            kill -CONT "$pid"
+            xdo windowraise "$window"
+            sleep 1
+            t0=$(cpu_ns "$pid")
+            x0=$(cpu_ns "$xvfb")
+            w0=$(wakeups "$pid")
+            sleep "$seconds"
+            alone=$(( $(cpu_ns "$pid") - t0 ))
+            both=$(( alone + $(cpu_ns "$xvfb") - x0 ))
+            wakes=$(( $(wakeups "$pid") - w0 ))
+            line="$(awk -v b="$both" -v a="$alone" -v w="$wakes" -v s="$seconds" \
+                'BEGIN { printf "%.4f %.4f %.2f", b / 1e9 * 100 / s, a / 1e9 * 100 / s, w / s }')"
+            if [ "$pid" = "$1" ]; then first=$line; else second=$line; fi
+        done
+        # program: both alone wakes, floor: both alone wakes
+        awk '{ printf "%s %s %s %s %s\n", $1, $4, $3, $6, $2 }' <<<"$first $second"
     done
     kill -CONT "$1" "$3"
-    awk -v p="$program" -v f="$floor" -v w="$wakes" -v a="$alone" -v s="$seconds" \
-        'BEGIN { printf "%.3f %.3f %.0f %.3f\n", p / 1e9 * 100 / s, f / 1e9 * 100 / s, w / s, a / 1e9 * 100 / s }'
 }
-# animation_rows PID WINDOW RECORDER LABEL FLOOR_LABEL FLOOR_NAME FLOOR_PROGRAM [ARGS...]:
+# column N LINES: the values of the Nth column.
+column() { awk -v n="$1" '{ print $n }' <<<"$2"; }
+# median_row METRIC UNIT LIMIT VALUES...: the median of the values, with their range.
+median_row() {
+    local m lo hi
+    read -r m lo hi <<<"$(median_of "${@:4}")"
+    row "$1" "$m" "$2" "$3" "$lo-$hi"
+}
+# animation_rows PID WINDOW RECORDER LABEL FLOOR_LABEL FLOOR_NAME WAKEUP_LIMIT FLOOR_PROGRAM [ARGS...]:
 # 4.5 s of the animating program's presents recorded (by the command
 # RECORDER), then the program and the floor (started with the recording and
-# the arguments) in turns (the program's own CPU share also in `cpu`).
+# the arguments) in turns; WAKEUP_LIMIT "+N": the floor's wakeups plus N.
+# The program's own CPU share (median) also in `cpu`.
 animation_rows() {
-    local pid=$1 window=$2 label=$4 floor_label=$5 floor_name=$6 floor both floor_cpu wakes
+    local pid=$1 window=$2 label=$4 floor_label=$5 floor_name=$6 wakeup_limit=$7 floor lines
     "$3" >"$work/presents"
-    shift 6
+    shift 7
     "$1" "$work/presents" "${@:2}" &
     floor=$!
     pids+=("$floor")
-    read -r both floor_cpu wakes cpu <<<"$(turns "$pid" "$window" "$floor" "$(window_of "$floor_name")")"
+    lines=$(turns "$pid" "$window" "$floor" "$(window_of "$floor_name")")
     kill "$floor"
     xdo windowactivate --sync "$window"
-    row "$label, CPU with the X server's over $floor_label's" "$(awk -v a="$both" -v b="$floor_cpu" 'BEGIN { printf "%.3f", a / b }')" "x" 1.25
-    row "$label, CPU with the X server's" "$both" "%" -
-    row "$label, CPU" "$cpu" "%" -
-    row "$floor_label, CPU with the X server's" "$floor_cpu" "%" -
-    row "$label, wakeups" "$wakes" "/s" 130
+    median_row "$label, CPU with the X server's over $floor_label's, median of $rounds rounds" x 1.25 \
+        $(awk '{ printf "%.4f\n", $1 / $2 }' <<<"$lines")
+    median_row "$label, CPU with the X server's" % - $(column 1 "$lines")
+    median_row "$label, CPU" % - $(column 5 "$lines")
+    median_row "$floor_label, CPU with the X server's" % - $(column 2 "$lines")
+    median_row "$floor_label, wakeups" /s - $(column 4 "$lines")
+    if [ "${wakeup_limit#+}" != "$wakeup_limit" ]; then
+        wakeup_limit=$(awk -v f="$(median_of $(column 4 "$lines") | cut -d' ' -f1)" -v n="${wakeup_limit#+}" \
+            'BEGIN { printf "%.0f", f + n }')
+    fi
+    median_row "$label, wakeups" /s "$wakeup_limit" $(column 3 "$lines")
+    cpu=$(median_of $(column 5 "$lines") | cut -d' ' -f1)
 }
 window_of() { xdo search --sync --name "$1" | head -n 1; }  # NAME: the first window of that name
-# starts NAME COLOUR PROGRAM FLOOR_NAME FLOOR: five starts of each in
-# turn, one "ms kB floor_ms floor_kB" line a pair.
+# starts NAME COLOUR PROGRAM FLOOR_NAME FLOOR: $pairs starts of each in
+# turn, one "ms kB floor_ms floor_kB" line a pair (PROGRAM may be "env ...").
 starts() {
-    for _ in 1 2 3 4 5; do
-        echo "$("$probe" start "$1" "$2" "$3" 2> >(grep -v 'the beep will be silent$' >&2)) $("$probe" start "$4" "$2" "$5" 2> >(grep -v '^ALSA lib' >&2))"
+    for _ in $(seq "$pairs"); do
+        echo "$($probe start "$1" "$2" $3 2> >(grep -v 'the beep will be silent$' >&2)) $("$probe" start "$4" "$2" "$5" 2> >(grep -v '^ALSA lib' >&2))"
     done
 }
-# start_rows LABEL FLOOR_LABEL START_LIMIT MEMORY_LIMIT PAIRS: the quickest
-# start of each (a busy machine only ever adds time to a start), and
-# resident memory in the pair with the largest ratio.
+# start_rows LABEL FLOOR_LABEL START_LIMIT MEMORY_LIMIT PAIRS: the median of
+# the pairs' start ratios, and resident memory in the pair with the largest
+# ratio. The program's median resident memory in `kb`.
 start_rows() {
-    local figures start memory ms base kb basekb
-    figures=$(awk '
-        NR == 1 || $1 < ms { ms = $1 } NR == 1 || $3 < base { base = $3 }
-        NR == 1 || $2 / $4 > worst { worst = $2 / $4; kb = $2; basekb = $4 }
-        END { printf "%.2f %.2f %s %s %s %s %s\n", ms / base, worst, ms, base, kb, basekb, NR }' <<<"$5")
-    read -r start memory ms base kb basekb _ <<<"$figures"
-    row "$1, start to first picture over $2's" "$start" "x" "$3"
-    row "$1, resident memory over $2's, worst of five starts" "$memory" "x" "$4"
-    echo "$1: start $ms ms ($2 $base ms), resident memory in the worst start $kb kB ($2 $basekb kB);" \
-        "each start, ms kB against ms kB: $(tr '\n' ';' <<<"$5")"
+    local worst
+    median_row "$1, start to first picture over $2's, median of $pairs interleaved pairs" x "$3" \
+        $(awk '{ printf "%.4f\n", $1 / $3 }' <<<"$5")
+    worst=$(awk 'NR == 1 || $2 / $4 > w { w = $2 / $4 } END { printf "%.3f", w }' <<<"$5")
+    row "$1, resident memory over $2's, worst of $pairs starts" "$worst" x "$4"
+    kb=$(median_of $(column 2 "$5") | cut -d' ' -f1)
+    echo "$1 against $2, each start, ms kB against ms kB: $(tr '\n' ';' <<<"$5")"
 }
 # latency_rows LABEL "MEDIAN WORST"
 latency_rows() {
@@ -135,7 +163,7 @@ dos=$!
 pids+=("$dos")
 wid=$(window_of '^zeltravdos$')
 xdo windowfocus --sync "$wid"
-measure "$dos" "zeltravdos, legend page waiting" 0.1 10
+measure "$dos" "zeltravdos, legend page waiting" 0.06 10
 xdo key F1
 sleep 0.3
 xdo key F1
@@ -143,29 +171,30 @@ sleep 1
 read -r width height <<<"$(xdo getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }')"
 # What reaches the window, as the X server sees it.
 record_zeltravdos() { "$probe" record zeltravdos 4.5; }
-animation_rows "$dos" "$wid" record_zeltravdos "zeltravdos, animating" "an SDL window presenting the same" '^presenting$' \
+animation_rows "$dos" "$wid" record_zeltravdos "zeltravdos, animating" "an SDL window presenting the same" '^presenting$' +5 \
     "$bench/presenting_sdl_window" "$width" "$height"
 window_cpu=$cpu
 # The v/c figure of the top row, in the window at its doubled scale.
 latency_rows "zeltravdos, + or - while animating to the picture" "$("$probe" latency zeltravdos 20 520 0 180 32 key:plus key:minus)"
 xdo windowminimize --sync "$wid"
-measure "$dos" "zeltravdos, minimised" 0.5 10
+measure "$dos" "zeltravdos, minimised" 0.15 6
 xdo windowactivate --sync "$wid"
 # Covered whole by a maximised window that stands still.
 "$bench/picture_qt_window" 2>/dev/null &
 cover=$!
 pids+=("$cover")
 window_of '^picture$' >/dev/null
-measure "$dos" "zeltravdos, covered by another window" 0.5 10
+measure "$dos" "zeltravdos, covered by another window" 0.15 6
 kill "$cover"
 xdo windowactivate --sync "$wid"
 xdo key x
-measure "$dos" "zeltravdos, step-mode wait" 0.1 10
+measure "$dos" "zeltravdos, step-mode wait" 0.02 2
 xdo key Escape
 for _ in $(seq 100); do kill -0 "$dos" 2>/dev/null || break; sleep 0.05; done
 
 start_rows "zeltrav4 maximised" "a window of a label and a picture" 1.15 1.1 \
     "$(starts 'Zeltrav 2D/3D' 800080 "$zeltrav4" picture "$bench/picture_qt_window")"
+kb_1080=$kb
 "$zeltrav4" 2>/dev/null &
 win=$!
 pids+=("$win")
@@ -175,7 +204,25 @@ sleep 1
 # from a window of the program's own.
 record_zeltrav4() { "$bench/zeltrav4_presents" 4.5; }
 animation_rows "$win" "$wid" record_zeltrav4 "zeltrav4, animating maximised 1920x1080" "a Qt window flushing the same" \
-    '^flushing$' "$bench/flushing_qt_window"
+    '^flushing$' 65 "$bench/flushing_qt_window"
+# shared_memory_rows SIZE PID WINDOW: zeltrav4 with X shared memory
+# (ZELTRAV4_MITSHM=1) against the one animating in WINDOW: resident memory
+# at the start, and CPU with the X server's in turns, for information.
+shared_memory_rows() {
+    local shm shm_kb lines
+    shm_kb=$(for _ in 1 2 3; do "$probe" start 'Zeltrav 2D/3D' 800080 env ZELTRAV4_MITSHM=1 "$zeltrav4" | cut -d' ' -f2; done)
+    row "zeltrav4 with shared memory (ZELTRAV4_MITSHM=1), maximised $1, resident memory with it less without" \
+        "$(awk -v a="$(median_of $shm_kb | cut -d' ' -f1)" -v b="$kb" 'BEGIN { printf "%.1f", (a - b) / 1024 }')" MB -
+    env ZELTRAV4_MITSHM=1 "$zeltrav4" 2>/dev/null &
+    shm=$!
+    pids+=("$shm")
+    sleep 1
+    lines=$(rounds=3 turns "$shm" "$(xdo search --sync --pid "$shm" --name '^Zeltrav 2D/3D$' | head -n 1)" "$2" "$3")
+    kill "$shm"
+    median_row "zeltrav4 with shared memory, animating maximised $1, CPU with the X server's over without, median of 3 rounds" \
+        x - $(awk '{ printf "%.4f\n", $1 / $2 }' <<<"$lines")
+}
+shared_memory_rows 1920x1080 "$win" "$wid"
 width=$(xdo getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ { print $2 }')
 panel=$((width - 81))  # the docked panel, 1212 twips at 15 twips a pixel
 # The v/c scroll bar's arrows, then its label.
@@ -185,15 +232,16 @@ latency_rows "zeltrav4, a click on a v/c arrow to the picture" \
 # nothing should wake the process but the X server's own events.
 xdo windowfocus --sync "$wid"
 xdo key p
-measure "$win" "zeltrav4, paused" 0.1 10
+measure "$win" "zeltrav4, paused" 0 0
 xdo key F2
 sleep 0.5
 xdo windowfocus --sync "$wid"
-measure "$win" "zeltrav4, paused with the figures window open" 0.1 10
+sleep 2  # the figures window's first paints and the focus's, late on a busy machine
+measure "$win" "zeltrav4, paused with the figures window open" 0 0
 xdo key p
 xdo windowminimize --sync "$wid"
 # Minimised: the steps go on into the picture, nothing is shown.
-measure "$win" "zeltrav4, minimised" 0.5 10
+measure "$win" "zeltrav4, minimised" 0.1 9
 
 # zeltravdos full screen (Alt+Enter) at the fractional scales 2.25 on this
 # 1920x1080 screen and 1.6 on a projector's 1024x768 (a server of its own),
@@ -214,9 +262,16 @@ fullscreen_rows() {
     xdo key F1
     xdo key alt+Return
     await_geometry "$wid" "$1" "zeltravdos full screen"
-    measure "$dos" "zeltravdos, animating full screen $1" - 130
-    row "zeltravdos, animating full screen $1, CPU over the 1280x960 window's" \
-        "$(awk -v a="$cpu" -v b="$window_cpu" 'BEGIN { printf "%.2f", a / b }')" "x" 1.5
+    local shares="" wakeups_seen=""
+    for _ in 1 2 3; do
+        sample "$dos"
+        shares+="$cpu "
+        wakeups_seen+="$wakes "
+    done
+    median_row "zeltravdos, animating full screen $1, CPU" % - $shares
+    median_row "zeltravdos, animating full screen $1, wakeups" /s 130 $wakeups_seen
+    median_row "zeltravdos, animating full screen $1, CPU over the 1280x960 window's, median of 3" x 1.5 \
+        $(for c in $shares; do awk -v a="$c" -v b="$window_cpu" 'BEGIN { printf "%.4f\n", a / b }'; done)
     xdo key Escape
     for _ in $(seq 100); do kill -0 "$dos" 2>/dev/null || break; sleep 0.05; done
 }
@@ -224,3 +279,19 @@ fullscreen_rows 1920x1080
 xvfb_screen=1024x768x24 start_xvfb
 start_wm
 fullscreen_rows 1024x768
+
+# zeltrav4 on a 3840x2160 screen (a server of its own): resident memory
+# grows with the window by its pictures (the scene's and Qt's backing store,
+# 4 bytes a pixel each), and shared memory costs what it costs there.
+xvfb_screen=3840x2160x24 start_xvfb
+start_wm
+kb=$(median_of $(for _ in 1 2 3; do "$probe" start 'Zeltrav 2D/3D' 800080 "$zeltrav4" | cut -d' ' -f2; done) | cut -d' ' -f1)
+row "zeltrav4 maximised, resident memory's growth from a 1920x1080 to a 3840x2160 screen, a pixel" \
+    "$(awk -v a="$kb" -v b="$kb_1080" 'BEGIN { printf "%.2f", (a - b) * 1024 / (3840 * 2160 - 1920 * 1080) }')" B 11
+"$zeltrav4" 2>/dev/null &
+win=$!
+pids+=("$win")
+wid=$(window_of '^Zeltrav 2D/3D$')
+sleep 1
+shared_memory_rows 3840x2160 "$win" "$wid"
+kill "$win"

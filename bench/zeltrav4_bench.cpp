@@ -13,7 +13,9 @@
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -122,6 +124,35 @@ void Zeltrav4PacedCycleWithClocks(benchmark::State& state) {
     state.counters["paints"] = double(form.clocks->window()->paints()) / double(state.iterations());
 }
 BENCHMARK(Zeltrav4PacedCycleWithClocks)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The two in turns in one window: a cycle without the clocks' window and
+// one with it open, in that order in odd rounds and the other way in even
+// ones; the counters: the median of the rounds' ratios of processor time,
+// and their lowest and highest.
+void Zeltrav4PacedCyclesInTurns(benchmark::State& state) {
+    const auto owned = maximisedForm(true);
+    zeltrav4::Form2& form = *owned;
+    std::vector<double> ratios;
+    const auto cycle = [&](bool clocks) {
+        if (clocks) form.clocks->open();
+        else form.clocks->close();
+        QApplication::processEvents();
+        const std::clock_t start = std::clock();
+        form.Timer1_Timer();
+        return double(std::clock() - start);
+    };
+    for (auto _ : state) {
+        const bool withFirst = ratios.size() % 2 == 1;
+        const double first = cycle(withFirst), second = cycle(!withFirst);
+        ratios.push_back(withFirst ? first / second : second / first);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    state.counters["ratio"] = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    state.counters["lowest"] = ratios.front();
+    state.counters["highest"] = ratios.back();
+}
+BENCHMARK(Zeltrav4PacedCyclesInTurns)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
 
 // A recorded cycle: the same steps, paced or not, while each picture is
 // copied, compared and encoded. Against Zeltrav4Step and
@@ -306,9 +337,12 @@ int main(int argc, char** argv) {
             row("zeltrav4 unpaced step with the two clocks' window open over the step without",
                 f.counter("Zeltrav4StepWithClocks.per_step") / f.counter("Zeltrav4Step.per_step"), "x", bench::noTarget);
         }
-        if (f.has("Zeltrav4PacedCycleWithClocks.cpu_s") && f.has("Zeltrav4PacedCycle.cpu_s")) {
-            row("zeltrav4 default cycle's processor time with the two clocks' window open over without",
-                f.counter("Zeltrav4PacedCycleWithClocks.cpu_s") / f.counter("Zeltrav4PacedCycle.cpu_s"), "x", 2);
+        if (f.has("Zeltrav4PacedCyclesInTurns.ratio")) {
+            char spread[64];
+            std::snprintf(spread, sizeof spread, "%.3g-%.3g", f.counter("Zeltrav4PacedCyclesInTurns.lowest"),
+                          f.counter("Zeltrav4PacedCyclesInTurns.highest"));
+            row("zeltrav4 default cycle's processor time with the two clocks' window open over without, median of 6 rounds",
+                f.counter("Zeltrav4PacedCyclesInTurns.ratio"), "x", 2, spread);
         }
         if (f.has("Zeltrav4ClocksPicture_min") && f.has("Zeltrav4StepDrawing_min")) {
             // A paint of the clocks comes at most once a refresh: 8 steps of 2 ms.

@@ -10,9 +10,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "export/recording.h"
 #include "figures.h"
 #include "platform/headless/headless_device.h"
 #include "scene/program.h"
@@ -217,6 +219,43 @@ void HeadlessDefaultCycle(benchmark::State& state) {
 }
 BENCHMARK(HeadlessDefaultCycle)->Unit(benchmark::kMillisecond);
 
+// The default cycle recorded as zeltravdos-headless's `record FILE 2000
+// EVERY` does, from the canvas at each frame's key poll: seconds a frame.
+// EVERY 0: not recorded; -1: inside a recording whose next picture never
+// comes (its first made before the timing), frames that make no picture.
+void HeadlessRecordedCycle(benchmark::State& state) {
+    const std::int64_t every = state.range(0);
+    HeadlessDevice device;
+    Services s(device);
+    Program p(s);
+    device.onPoll = [&] { device.press(KeyText(keyF1)); };
+    p.startUp();
+    const std::string path = (std::filesystem::temp_directory_path() / "zeltravdos-bench-record.gif").string();
+    std::unique_ptr<Recording> recording;
+    device.onPoll = [&] {
+        if (recording && recording->frame(s.canvas())) recording.reset();
+    };
+    constexpr std::int64_t never = 1'000'000'000'000;
+    if (every < 0) {
+        recording = std::make_unique<Recording>(path, never, never);
+        recording->frame(s.canvas());
+    }
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (every > 0) recording = std::make_unique<Recording>(path, 2000, every);
+        const std::int64_t before = device.polls();
+        state.ResumeTiming();
+        runCycle(p);
+        frames += device.polls() - before;
+    }
+    recording.reset();
+    std::filesystem::remove(path);
+    state.counters["frame_seconds"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(HeadlessRecordedCycle)->Arg(0)->Arg(-1)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)->ComputeStatistics("min", bench::smallest)->ReportAggregatesOnly(true);
+
 // From nothing to the first picture in the window: SDL and the window
 // opened, the world window set, a page of text drawn and presented.
 void SdlStartToFirstPicture(benchmark::State& state) {
@@ -329,6 +368,20 @@ int main(int argc, char** argv) {
         if (f.has("HeadlessPresentedPerChanged.presented_per_changed")) {
             row("zeltravdos pixels presented per pixel changed, a refresh",
                 f.counter("HeadlessPresentedPerChanged.presented_per_changed"), "x", 4);
+        }
+        // A frame recorded, against one not recorded and against one of
+        // a recording of every frame. A GIF delay counts whole centiseconds
+        // of 2 cs at least: pictures come 10 frames apart at most, so
+        // `record ... 8`'s, 16 apart, cost 10/16 of those at the least.
+        const auto recorded = [&](int every) {
+            const std::string name = "HeadlessRecordedCycle/" + std::to_string(every) + "_min.frame_seconds";
+            return f.has(name) ? f.counter(name) : -1.0;
+        };
+        if (recorded(0) > 0 && recorded(-1) > 0 && recorded(1) > 0 && recorded(8) > 0) {
+            row("zeltravdos-headless, a recorded frame that makes no picture over a frame not recorded, best of 9 each",
+                recorded(-1) / recorded(0), "x", 1.1);
+            row("zeltravdos-headless, a frame of record ... 8 over one of record ... 1, best of 9 each",
+                recorded(8) / recorded(1), "x", 0.85);
         }
         if (f.has("SdlProgramCycle")) {
             row("zeltravdos default cycle, off 4.00 s by", std::abs(f.seconds("SdlProgramCycle") / 2 - 4) / 4 * 100, "%", 1);

@@ -4,7 +4,9 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace zeltravdos {
@@ -53,20 +55,22 @@ void GifWriter::fail() {
 }
 
 void GifWriter::add(const Canvas& canvas, int centiseconds) {
-    // The rectangle of pixels that differ from the picture shown so far.
+    // The rectangle of pixels that differ from the picture shown so far:
+    // rows compared whole first, since most of a picture stays as it was.
     PixelRect changed = PixelRect::whole();
     if (!first_) {
         changed = PixelRect{};
         for (int y = 0; y < screenHeight; ++y) {
             const std::uint8_t* now = canvas.row(y);
             const std::uint8_t* before = shown_.data() + std::size_t(y) * screenWidth;
-            for (int x = 0; x < screenWidth; ++x) {
-                if (now[x] == before[x]) continue;
-                if (x < changed.left) changed.left = x;
-                if (x > changed.right) changed.right = x;
-                if (y < changed.top) changed.top = y;
-                changed.bottom = y;
-            }
+            if (std::memcmp(now, before, screenWidth) == 0) continue;
+            int left = 0, right = screenWidth - 1;
+            while (now[left] == before[left]) ++left;
+            while (now[right] == before[right]) --right;
+            changed.left = std::min(changed.left, left);
+            changed.right = std::max(changed.right, right);
+            if (changed.top > y) changed.top = y;
+            changed.bottom = y;
         }
         // A picture needs at least one pixel.
         if (changed.empty()) changed = {0, 0, 0, 0};

@@ -97,6 +97,13 @@ QString ownOptionMistake(const QStringList& arguments) {
     return {};
 }
 
+// ZELTRAV4_MITSHM=1 (any value but empty or 0): Qt's own choice of
+// shared memory for the window's picture.
+bool sharedMemoryAsked() {
+    const QByteArray asked = qgetenv("ZELTRAV4_MITSHM");
+    return !asked.isEmpty() && asked != "0";
+}
+
 int badCommandLine(const QString& what) {
     std::fprintf(stderr, "zeltrav4: %s\nTry \"zeltrav4 --help\" for more information.\n", what.toUtf8().constData());
     return 2;
@@ -143,8 +150,13 @@ int main(int argc, char** argv) {
     }
     // On X the picture changes in many small rectangles a refresh: sent in the
     // requests themselves, each costs less than a shared-memory put and the
-    // completion event the server sends back for it.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // completion event the server sends back for it, and the window keeps no
+    // segment of its size (4 bytes a pixel). Qt leaves shared memory out
+    // whenever QT_XCB_NO_MITSHM is set, even empty: a value the user gave
+    // stays, and ZELTRAV4_MITSHM=1 keeps Qt's default.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && !sharedMemoryAsked()) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     QApplication app(argc, argv);
     QCommandLineParser parser;
     prepare(parser);

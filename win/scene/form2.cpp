@@ -6,7 +6,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,11 +32,17 @@ namespace zeltrav4 {
 namespace {
 
 // "MS Sans Serif" 8.25 point, the classic dialog font, with Arial's metric
-// stand-in first where the font itself is missing.
+// stand-in first where the font itself is missing. Whether it is there is
+// asked of the font database's list: matching the missing family would
+// have fontconfig sort every font for a fallback (some 3 ms at the start).
 QFont dialogFont(bool bold) {
+    static const bool classic = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    if (!QFontInfo(f).exactMatch()) f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    if (classic) {
+        f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    } else {
+        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    }
     f.setPointSizeF(8.25);
     f.setBold(bold);
     return f;

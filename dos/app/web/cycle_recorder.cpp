@@ -69,6 +69,7 @@ void CycleRecorder::framePolled(std::int64_t frame, const Canvas& canvas) {
                 web::Page::recordFailed(fileFailure);
                 return;
             }
+            shownPercent_ = -1;
             if (onBegin) onBegin(frame);
         }
     }
@@ -77,7 +78,13 @@ void CycleRecorder::framePolled(std::int64_t frame, const Canvas& canvas) {
     try {
         recording_->frame(canvas);
         if (recording_->seen() < recording_->frames()) {
-            web::Page::recordProgress(double(recording_->seen()), double(recording_->frames()));
+            // The page shows whole per cents (as its Math.floor(100 * seen / frames)):
+            // told only when that changes.
+            const auto percent = static_cast<std::int64_t>(100.0 * double(recording_->seen()) / double(recording_->frames()));
+            if (percent != shownPercent_) {
+                shownPercent_ = percent;
+                web::Page::recordProgress(double(recording_->seen()), double(recording_->frames()));
+            }
             return;
         }
         recording_->frame(canvas);  // past the cycle's last frame: puts the file in place

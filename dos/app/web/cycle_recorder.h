@@ -48,6 +48,7 @@ private:
     bool asked_ = false;
     std::int64_t cycleFrames_ = -1;  // from the start of a cycle until its first frame's poll
     std::unique_ptr<Recording> recording_;
+    std::int64_t shownPercent_ = -1;  // the progress the page was last told, in whole per cents
 };
 
 }  // namespace zeltravdos

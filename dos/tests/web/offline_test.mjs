@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
 // The page's offline copy, with the page served from a sub-path: its
-// service worker keeps every file of the folder; with the server gone the
-// page loads, animates and opens a lesson's address; a new version is taken
-// on the next visit online and kept for use offline. Prints what the worker
-// keeps.
+// service worker keeps every file of the folder, each asked of the server
+// once on the first visit (what the page loaded taken from the browser's
+// HTTP cache); with the server gone the page loads, animates and opens a
+// lesson's address; a new version is taken on the next visit online and
+// kept for use offline. Prints what the worker keeps.
 
 import fs from "node:fs";
 import path from "node:path";
@@ -43,13 +44,20 @@ export default async function offline({ browser, pageDir, headlessRunner, workDi
   const context = await browser.newContext({ locale: "nl-NL", viewport: { width: 1280, height: 800 } });
   const { page, errors } = await openPage(context, base, { clockMs: 43200000, fast: 0 });
   await waitUntil(page, "the service worker in control", () => navigator.serviceWorker.controller !== null);
-  const files = (fs.readFileSync(path.join(pageDir, "sw.js"), "utf8").match(/const files = \[(.*)\];/)[1].match(/"[^"]*"/g)).length;
+  const files = fs.readFileSync(path.join(pageDir, "sw.js"), "utf8").match(/\["[^"]*", "[0-9a-f]{64}"\]/g).length;
   const online = await cached(page);
   check("the worker keeps every file of the page in one cache", online.files === files && online.names.length === 1,
         JSON.stringify(online));
   const listed = fs.readdirSync(pageDir, { recursive: true })
     .filter((f) => f !== "sw.js" && fs.statSync(path.join(pageDir, f)).isFile()).sort();
   check("its list is every file of the folder", listed.every((f) => (subPath + f) in online.sizes), listed.join(" "));
+  const twice = [...server.requests].filter(([, n]) => n > 1);
+  const folderBytes = listed.reduce((sum, f) => sum + fs.statSync(path.join(pageDir, f)).size, 0);
+  const workerBytes = fs.statSync(path.join(pageDir, "sw.js")).size;
+  check("the first visit fetches each file once, the worker taking what the page loaded",
+        twice.length === 0 && server.bytes <= folderBytes + workerBytes,
+        `${server.bytes} bytes sent for a folder of ${folderBytes} and the worker's ${workerBytes}; ` +
+        JSON.stringify([...server.requests]));
   console.log(`the service worker keeps ${online.files} files, ${online.bytes} bytes:`);
   for (const [name, size] of Object.entries(online.sizes)) console.log(`  ${size}\t${name}`);
 

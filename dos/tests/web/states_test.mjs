@@ -135,11 +135,13 @@ export default async function states({ browser, url, headlessRunner, workDir }) 
         `page ${beeps}, headless ${headlessOutcome.beeps}`);
   const beepMs = await hook(page, "beepMs");
   console.log(`beeps held the program ${beepMs.map((ms) => ms.toFixed(0) + " ms").join(", ")} (the tone: 83 ms)`);
-  const audioState = await page.evaluate(async () => {
-    const { page } = await import("./page.js");
-    return page.audio instanceof AudioContext && page.audio.state;
-  });
-  check("the beep's AudioContext, made at the first key, runs", audioState === "running", String(audioState));
+  await page.evaluate(async () => { globalThis.pageOfTest = (await import("./page.js")).page; });
+  await waitUntil(page, `${expectedBeeps} tones sounded`, (n) => globalThis.pageOfTest.tonesSounded >= n, expectedBeeps);
+  await waitUntil(page, "the AudioContext at rest after the last tone", () => globalThis.pageOfTest.audio.state !== "running");
+  const audio = await page.evaluate(() => [globalThis.pageOfTest.audio instanceof AudioContext,
+                                           globalThis.pageOfTest.audio.state, globalThis.pageOfTest.tonesSounded]);
+  check("the beep's AudioContext, made at the first key, sounds each tone and rests after it",
+        audio[0] && audio[1] === "suspended" && audio[2] === expectedBeeps, JSON.stringify(audio));
   check("Esc ends the program, as in the headless run", headlessOutcome.ended);
   const endText = await page.locator("#end-text").textContent();
   check("the end line says the program ended", endText === "zeltravdos is beëindigd.", endText);

@@ -7,6 +7,7 @@
 // them or to another canvas.
 
 import { execFileSync } from "node:child_process";
+import crypto from "node:crypto";
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
@@ -17,15 +18,23 @@ export const subPath = "/les/zeltrav/";
 
 // The page's folder served under the sub-path at a port (0: a free one);
 // `version` rewrites the service worker's version and marks index.html, as
-// a new build would. Resolves to {server, stop}.
+// a new build would (with the new page's hash in the worker's list).
+// Resolves to {server, stop, requests, bytes}: how often each file was asked
+// for, and the bytes of the files sent.
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
                 ".svg": "image/svg+xml", ".txt": "text/plain", ".png": "image/png",
                 ".webmanifest": "application/manifest+json" };
 export function listen(pageDir, port, version = "") {
   const dir = path.resolve(pageDir);
   const sockets = new Set();
+  const requests = new Map();
+  const served = { bytes: 0 };
+  const sha256 = (bytes) => crypto.createHash("sha256").update(bytes).digest("hex");
+  const page = fs.readFileSync(path.join(dir, "index.html"));
+  const newPage = Buffer.from(page.toString().replace("<main id=\"app\">", `<main id="app" data-version="${version}">`));
   const server = http.createServer((request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    requests.set(pathname, (requests.get(pathname) ?? 0) + 1);
     if (!pathname.startsWith(subPath)) {
       response.writeHead(404);
       response.end();
@@ -40,17 +49,17 @@ export function listen(pageDir, port, version = "") {
     }
     let body = fs.readFileSync(file);
     if (version && name === "sw.js") {
-      body = Buffer.from(body.toString().replace(/const version = "[^"]*"/, `const version = "${version}"`));
+      body = Buffer.from(body.toString().replace(/const version = "[^"]*"/, `const version = "${version}"`)
+        .replaceAll(sha256(page), sha256(newPage)));
     }
-    if (version && name === "index.html") {
-      body = Buffer.from(body.toString().replace("<main id=\"app\">", `<main id="app" data-version="${version}">`));
-    }
+    if (version && name === "index.html") body = newPage;
+    served.bytes += body.length;
     response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
     response.end(body);
   });
   server.on("connection", (s) => { sockets.add(s); s.on("close", () => sockets.delete(s)); });
   const stop = () => new Promise((resolve) => { server.close(resolve); for (const s of sockets) s.destroy(); });
-  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve({ server, stop })));
+  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve({ server, stop, requests, get bytes() { return served.bytes; } })));
 }
 
 // The runner's screens, each into a file of its own in `workDir`: the one

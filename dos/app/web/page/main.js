@@ -18,7 +18,7 @@ import { moment } from "./moment.js";
 import { settings } from "./settings.js";
 import { palette } from "./palette.js";
 import { screenReader } from "./screen_reader.js";
-import "./offline.js";
+import { keepOffline } from "./offline.js";
 import { start } from "./bridge.js";
 
 page.onRestart(() => {
@@ -46,7 +46,7 @@ start({
     page.callbacks.showEnd(...end);
   },
   momentShown: moment.shown,
-}).catch((error) => {
+}).then(keepOffline, (error) => {
   page.callbacks.programFault(error.message);
   throw error;
 });

@@ -41,17 +41,19 @@ language.onChange(() => {
 const layOut = layout.layOut;
 
 // The AudioContext is made at the first key or click, which lets it sound,
-// so that the first beep costs no more than the others.
+// so that the first beep costs no more than the others. A running context
+// keeps an audio thread at work, so it runs only while a tone sounds.
 let audio = null;
+let sounding = 0, sounded = 0;  // tones started and not ended; tones ended
 function wakeAudio() {
-  if (audio === null && typeof AudioContext === "function") {
-    try {
-      audio = new AudioContext();
-    } catch (e) {
-      audio = undefined;  // no sound on this page; the beep stays a pause
-    }
+  if (audio !== null || typeof AudioContext !== "function") return;
+  try {
+    audio = new AudioContext();
+  } catch (e) {
+    audio = undefined;  // no sound on this page; the beep stays a pause
+    return;
   }
-  if (audio && audio.state === "suspended") audio.resume();
+  audio.suspend();
 }
 document.addEventListener("keydown", wakeAudio, true);
 document.addEventListener("pointerdown", wakeAudio, true);
@@ -60,15 +62,22 @@ document.addEventListener("pointerdown", wakeAudio, true);
 // at a fifth of full scale.
 function beep(frequency, seconds) {
   if (!audio) return;
-  const start = audio.currentTime;
-  const tone = audio.createOscillator();
-  const gain = audio.createGain();
-  tone.type = "square";
-  tone.frequency.value = frequency;
-  gain.gain.value = 6000 / 32768;
-  tone.connect(gain).connect(audio.destination);
-  tone.start(start);
-  tone.stop(start + seconds * 7 / 8);
+  sounding++;
+  audio.resume().then(() => {
+    const start = audio.currentTime;
+    const tone = audio.createOscillator();
+    const gain = audio.createGain();
+    tone.type = "square";
+    tone.frequency.value = frequency;
+    gain.gain.value = 6000 / 32768;
+    tone.connect(gain).connect(audio.destination);
+    tone.onended = () => {
+      sounded++;
+      if (--sounding === 0) audio.suspend();
+    };
+    tone.start(start);
+    tone.stop(start + seconds * 7 / 8);
+  }, () => { sounding--; });
 }
 
 // A key-down goes to the running program; it keeps the browser's own action
@@ -200,6 +209,7 @@ export const page = {
     language: () => language.current,
   },
   get audio() { return audio; },
+  get tonesSounded() { return sounded; },
   // f() as the page starts the program again, before its first frame.
   onRestart(f) { restarted.push(f); },
 };

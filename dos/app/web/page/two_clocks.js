@@ -21,28 +21,60 @@ const movingText = document.getElementById("clocks-moving");
 const legendText = document.getElementById("clocks-legend");
 const image = context.createImageData(width, height);
 const words = new Uint32Array(image.data.buffer);
+// What the canvas holds (opaque black at first), so that a paint puts only
+// the rectangle of pixels that changed.
+const onCanvas = new Uint32Array(width * height).fill(0xFF000000);
 // The texts from the page's catalogue of the language in use (language.js).
 const text = language.text;
 
 // The program's v/c and play speed until its first frame says them.
 const atStart = { beta: 0, slowLite: 1000 };
-const state = { ...atStart, base: 0, steps: 0, paints: 0, drawnKey: "" };
+const state = { ...atStart, base: 0, steps: 0, paints: 0, drawnKey: "", drawnPicture: "" };
 const time = () => state.base + state.steps / state.slowLite;
 let pending = false;
 let paletteWords;  // the palette's, once the program has said them
+
+// The canvas's rectangle of pixels that differ from `words`, put and kept.
+function putChanged() {
+  let left = width, right = -1, top = -1, bottom = -1;
+  for (let y = 0; y < height; y++) {
+    const row = y * width;
+    for (let x = 0; x < width; x++) {
+      if (words[row + x] === onCanvas[row + x]) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      if (x < left) left = x;
+      if (x > right) right = x;
+    }
+  }
+  if (top < 0) return;
+  context.putImageData(image, 0, 0, left, top, right - left + 1, bottom - top + 1);
+  onCanvas.set(words);
+  state.paints++;
+}
+
+// A text node is written only when its string changes: a write costs the
+// page a new layout of the section.
+function write(element, string) {
+  if (element.zeltravShown === string) return;
+  element.textContent = string;
+  element.zeltravShown = string;
+}
 
 function paint() {
   pending = false;
   if (panel.hidden) return;
   const t = time(), shown = shownAt(t, state.beta);
   if (shown.key === state.drawnKey) return;
-  paintInto(words, t, state.beta, paletteWords);
-  context.putImageData(image, 0, 0);
-  restText.textContent = text("clocksRest", shown.rest.ticks, shown.rest.time);
-  movingText.textContent = text("clocksMoving", state.beta.toFixed(2), shown.moving.ticks, shown.moving.time);
-  legendText.textContent = text("clocksLegend", lorentzFactor(state.beta).toFixed(3));
+  if (shown.picture !== state.drawnPicture) {
+    paintInto(words, t, state.beta, paletteWords);
+    putChanged();
+    state.drawnPicture = shown.picture;
+  }
+  write(restText, text("clocksRest", shown.rest.ticks, shown.rest.time));
+  write(movingText, text("clocksMoving", state.beta.toFixed(2), shown.moving.ticks, shown.moving.time));
+  write(legendText, text("clocksLegend", lorentzFactor(state.beta).toFixed(3)));
   state.drawnKey = shown.key;
-  state.paints++;
 }
 // Drawn at the next animation frame, once, whatever the frames before it.
 function ask() {
@@ -78,6 +110,7 @@ function frame(beta, slowLite) {
 function reset() {
   Object.assign(state, atStart);
   state.drawnKey = "";
+  state.drawnPicture = "";
   restart();
 }
 
@@ -86,6 +119,7 @@ function setOpen(open) {
   button.textContent = text(open ? "clocksClose" : "clocksOpen");
   button.setAttribute("aria-expanded", String(open));
   state.drawnKey = "";
+  state.drawnPicture = "";
   restart();
 }
 button.addEventListener("mousedown", (event) => event.preventDefault());
@@ -108,6 +142,7 @@ language.onChange(() => {
 palette.onShown((colours) => {
   paletteWords = wordsOf(colours);
   state.drawnKey = "";
+  state.drawnPicture = "";
   ask();
 });
 

@@ -96,16 +96,18 @@ function shownReading(clock) {
   return { tenths, ticks: Math.floor(tenths / 20), time: (tenths / 10).toFixed(1) };
 }
 
-// What the picture and its numbers show at (t, beta): a change of any
-// asks for a new picture.
+// What the picture and its numbers show at (t, beta): `picture` changes
+// whenever the picture's pixels may, `key` when the picture or a number does.
 function shownAt(t, beta) {
   const c = twoClocksAt(t, beta, Infinity);
   const rest = shownReading(c.rest), moving = shownReading(c.moving), f = followed(c, beta);
+  // The moving pulse's way begins and turns with the half ticks.
+  const picture = [beta, Math.floor(c.runTime / lorentzFactor(beta)), pulseRow(c.rest.height),
+                   trackLeft + pixel(f.shown), pixel(f.scroll), pulseRow(c.moving.height)].join();
   return {
     clocks: c, rest, moving, followed: f,
-    // The moving pulse's way begins and turns with the half ticks.
-    key: [Math.floor(c.runTime / lorentzFactor(beta)), rest.tenths, moving.tenths, pulseRow(c.rest.height),
-          trackLeft + pixel(f.shown), pixel(f.scroll), pulseRow(c.moving.height)].join(),
+    picture,
+    key: [picture, rest.tenths, moving.tenths].join(),
   };
 }
 
