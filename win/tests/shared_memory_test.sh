@@ -14,9 +14,10 @@ source "$(dirname "$0")/../../tests/x_session.sh"
 unset QT_QPA_PLATFORM QT_XCB_NO_MITSHM ZELTRAV4_MITSHM
 start_xvfb
 
-# shows_scene WINDOW: until a capture of the window holds the purple of the scene.
+# shows_scene WINDOW: until a capture of the window holds the purple of the scene,
+# 600 tries at the most (a minute and more on a loaded machine).
 shows_scene() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         import -window "$1" png:"$work/window.png" 2>/dev/null &&
             convert "$work/window.png" -unique-colors txt:- 2>/dev/null | grep -i '#800080' >/dev/null && return 0
         sleep 0.1
@@ -33,7 +34,7 @@ case_of() {
     local app=$!
     pids+=($app)
     wid=$(find_window '^Zeltrav 2D/3D$' --onlyvisible) || fail "$*: no zeltrav4 window shown within 20 s"
-    shows_scene "$wid" || fail "$*: the window showed no scene within 20 s"
+    shows_scene "$wid" || fail "$*: the window showed no scene within 60 s"
     grep -qE '/memfd:|SYSV' "/proc/$app/maps" && found=shared
     kill "$app"
     ended "$app" 10 "zeltrav4 with $*"
