@@ -27,8 +27,11 @@ fail() {
 
 # start_xvfb [COMMAND PREFIX...]: a 1920x1080 screen (or `xvfb_screen`,
 # WIDTHxHEIGHTxDEPTH), the server's pid in `xvfb`; the prefix (taskset...) runs it.
+# -noreset: by default the server resets when its last client leaves, and a
+# client that connects during the reset is refused ("could not connect to
+# display"), which a test that starts one program after another would meet.
 start_xvfb() {
-    "$@" Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1920x1080x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+    "$@" Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1920x1080x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.err" &
     xvfb=$!
     pids+=($xvfb)
     for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
