@@ -10,7 +10,9 @@
 # Usage: man_translations_test.sh MAN_DIR
 set -uo pipefail
 man=$1
-languages=(de fr)
+# The languages: the folders beside the English pages.
+languages=()
+for folder in "$man"/*/; do languages+=("$(basename "$folder")"); done
 failures=0 pairs=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -41,6 +43,6 @@ done
 for translated in "$man"/*/*.1; do
     [ -f "$man/$(basename "$translated")" ] || fail "$translated translates no English page"
 done
-[ "$pairs" -ge 6 ] || fail "only $pairs translated pages"
+[ "$pairs" -ge 6 ] || fail "only $pairs translated pages, in ${languages[*]}"
 [ "$failures" = 0 ] && echo "manual pages: $pairs translations with the sections and options of their English pages"
 exit $((failures > 0))
