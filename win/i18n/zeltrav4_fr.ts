@@ -370,12 +370,12 @@
     <message>
         <location filename="../scene/form2.cpp" line="176"/>
         <source>Ruststelsel</source>
-        <translation>Réf. au repos</translation>
+        <translation>Au repos</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="176"/>
         <source>Bew. stelsel</source>
-        <translation>Réf. mobile</translation>
+        <translation>Mobile</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="178"/>
@@ -518,7 +518,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="229"/>
         <source>ruststelsel</source>
-        <translation>référentiel au repos</translation>
+        <translation>au repos (référentiel au repos)</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="229"/>
@@ -528,7 +528,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="230"/>
         <source>Bew. stelsel (bewegend stelsel)</source>
-        <translation>Réf. mobile (référentiel en mouvement)</translation>
+        <translation>mobile (référentiel en mouvement)</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="230"/>
