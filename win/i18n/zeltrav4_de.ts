@@ -428,7 +428,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="213"/>
         <source>schermvlak (u,v): standaard u=x, v=t; y-as hierin geprojecteerd</source>
-        <translation>Bildebene (u,v): standardmäßig u=x, v=t; die y-Achse hineinprojiziert</translation>
+        <translation>Bildebene (u,v): standardmäßig u=x, v=t; die y-Achse in die Ebene projiziert</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="214"/>
@@ -665,7 +665,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="92"/>
         <source>Schermvlak (u,v): standaard u=x,v=t; y-as hierin geprojecteerd.</source>
-        <translation>Bildebene (u,v): standardmäßig u=x,v=t; die y-Achse hineinprojiziert.</translation>
+        <translation>Bildebene (u,v): standardmäßig u=x,v=t; die y-Achse in die Ebene projiziert.</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="93"/>

@@ -428,7 +428,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="213"/>
         <source>schermvlak (u,v): standaard u=x, v=t; y-as hierin geprojecteerd</source>
-        <translation>plan de l&apos;écran (u,v)&#xa0;: par défaut u=x, v=t&#x202f;; l&apos;axe y y est projeté</translation>
+        <translation>plan de l&apos;écran (u,v)&#xa0;: par défaut u=x, v=t&#x202f;; l&apos;axe y projeté dans ce plan</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="214"/>
@@ -665,7 +665,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="92"/>
         <source>Schermvlak (u,v): standaard u=x,v=t; y-as hierin geprojecteerd.</source>
-        <translation>Plan de l&apos;écran (u,v)&#xa0;: par défaut u=x,v=t&#x202f;; l&apos;axe y y est projeté.</translation>
+        <translation>Plan de l&apos;écran (u,v)&#xa0;: par défaut u=x,v=t&#x202f;; l&apos;axe y projeté dans ce plan.</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="93"/>
