@@ -348,7 +348,7 @@
         <location filename="../scene/form2.cpp" line="170"/>
         <location filename="../scene/handlers.cpp" line="40"/>
         <source>SloDwn : %1</source>
-        <translation>Tempo : %1</translation>
+        <translation>Zeitlupe : %1</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="172"/>
@@ -370,12 +370,12 @@
     <message>
         <location filename="../scene/form2.cpp" line="176"/>
         <source>Ruststelsel</source>
-        <translation>Ruhesystem</translation>
+        <translation>Ruhend</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="176"/>
         <source>Bew. stelsel</source>
-        <translation>Bew. System</translation>
+        <translation>Bewegt</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="178"/>
@@ -428,7 +428,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="213"/>
         <source>schermvlak (u,v): standaard u=x, v=t; y-as hierin geprojecteerd</source>
-        <translation>Bildebene (u,v): standardmäßig u=x, v=t; die y-Achse hineinprojiziert</translation>
+        <translation>Bildebene (u,v): standardmäßig u=x, v=t; die y-Achse in die Ebene projiziert</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="214"/>
@@ -473,7 +473,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="221"/>
         <source>afspeelsnelheid SloDwn: ~snelheid lichtstralen</source>
-        <translation>Abspieltempo Tempo: ~Geschwindigkeit der Lichtstrahlen</translation>
+        <translation>Abspieltempo Zeitlupe: ~Geschwindigkeit der Lichtstrahlen</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="222"/>
@@ -518,7 +518,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="229"/>
         <source>ruststelsel</source>
-        <translation>Ruhesystem</translation>
+        <translation>ruhend (Ruhesystem)</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="229"/>
@@ -528,7 +528,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="230"/>
         <source>Bew. stelsel (bewegend stelsel)</source>
-        <translation>Bew. System (bewegtes System)</translation>
+        <translation>bewegt (bewegtes System)</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="230"/>
@@ -598,7 +598,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="250"/>
         <source>SloDwn</source>
-        <translation>Tempo</translation>
+        <translation>Zeitlupe</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="251"/>
@@ -665,7 +665,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="92"/>
         <source>Schermvlak (u,v): standaard u=x,v=t; y-as hierin geprojecteerd.</source>
-        <translation>Bildebene (u,v): standardmäßig u=x,v=t; die y-Achse hineinprojiziert.</translation>
+        <translation>Bildebene (u,v): standardmäßig u=x,v=t; die y-Achse in die Ebene projiziert.</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="93"/>
@@ -700,7 +700,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="102"/>
         <source>afspeelsnelheid &apos;SloDwn&apos;:   ~&apos;snelheid&apos; lichtstralen</source>
-        <translation>Abspieltempo &apos;Tempo&apos;:   ~&apos;Geschwindigkeit&apos; der Lichtstrahlen</translation>
+        <translation>Abspieltempo &apos;Zeitlupe&apos;:   ~&apos;Geschwindigkeit&apos; der Lichtstrahlen</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="103"/>
@@ -821,7 +821,7 @@
     <message>
         <location filename="../scene/keys_window.cpp" line="50"/>
         <source>schuifbalk (v/c, SloDwn, arg y, mod y): een stap terug of verder</source>
-        <translation>Schieberegler (v/c, Tempo, arg y, mod y): einen Schritt zurück oder vor</translation>
+        <translation>Schieberegler (v/c, Zeitlupe, arg y, mod y): einen Schritt zurück oder vor</translation>
     </message>
     <message>
         <location filename="../scene/keys_window.cpp" line="51"/>

@@ -177,12 +177,12 @@
     <message>
         <location filename="../scene/figures.cpp" line="34"/>
         <source>Standpunt: bewegend stelsel x&apos;, y, t&apos;: alle stralen op dezelfde tijd t&apos;, elk even ver op weg</source>
-        <translation>Référentiel&#xa0;: référentiel en mouvement x&apos;, y, t&apos;&#xa0;: tous les rayons au même instant t&apos;, chacun aussi avancé</translation>
+        <translation>Référentiel&#xa0;: en mouvement x&apos;, y, t&apos;&#xa0;: tous les rayons au même instant t&apos;, chacun aussi avancé</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="35"/>
         <source>Standpunt: ruststelsel x, y, t: alle stralen op dezelfde tijd t</source>
-        <translation>Référentiel&#xa0;: référentiel au repos x, y, t&#xa0;: tous les rayons au même instant t</translation>
+        <translation>Référentiel&#xa0;: au repos x, y, t&#xa0;: tous les rayons au même instant t</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="36"/>
@@ -202,7 +202,7 @@
     <message>
         <location filename="../scene/figures.cpp" line="44"/>
         <source>Lengtecontractie: op de x-as loopt de felcyaan lijn van de stip x = 1/γ = %1 tot de stip x = 1, en de blauwe lijn van daar, de voorkant van de ring, naar x&apos; = 1 op de x&apos;-as: langs de beweging is de bewegende ring 1/γ keer zo lang.</source>
-        <translation>Contraction des longueurs&#xa0;: sur l&apos;axe x, la ligne cyan vif va du point x = 1/γ = %1 au point x = 1, et la ligne bleue de là, l&apos;avant de l&apos;anneau, à x&apos; = 1 sur l&apos;axe x&apos;&#xa0;: dans le sens du mouvement, l&apos;anneau en mouvement est 1/γ fois aussi long.</translation>
+        <translation>Contraction des longueurs&#xa0;: sur l&apos;axe x, la ligne cyan vif va du point x = 1/γ = %1 au point x = 1, et la ligne bleue de là, l&apos;avant de l&apos;anneau, à x&apos; = 1 sur l&apos;axe x&apos;&#xa0;: dans le sens du mouvement, la longueur de l&apos;anneau en mouvement est multipliée par 1/γ.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="49"/>
@@ -212,7 +212,7 @@
     <message>
         <location filename="../scene/figures.cpp" line="53"/>
         <source>Lengtecontractie: de cyaan lijnen links en rechts van de t&apos;-as zijn de achter- en de voorkant van de ring, bij t = 0 op x = ±1/γ = ±%1: langs de beweging is de bewegende ring 1/γ keer zo lang.</source>
-        <translation>Contraction des longueurs&#xa0;: les lignes cyan à gauche et à droite de l&apos;axe t&apos; sont l&apos;arrière et l&apos;avant de l&apos;anneau, à t = 0 en x = ±1/γ = ±%1&#xa0;: dans le sens du mouvement, l&apos;anneau en mouvement est 1/γ fois aussi long.</translation>
+        <translation>Contraction des longueurs&#xa0;: les lignes cyan à gauche et à droite de l&apos;axe t&apos; sont l&apos;arrière et l&apos;avant de l&apos;anneau, à t = 0 en x = ±1/γ = ±%1&#xa0;: dans le sens du mouvement, la longueur de l&apos;anneau en mouvement est multipliée par 1/γ.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="58"/>
@@ -222,7 +222,7 @@
     <message>
         <location filename="../scene/figures.cpp" line="62"/>
         <source>Lengtecontractie: langs de beweging is de bewegende ring 1/γ keer zo lang; de figuur staat in 3D.</source>
-        <translation>Contraction des longueurs&#xa0;: dans le sens du mouvement, l&apos;anneau en mouvement est 1/γ fois aussi long&#x202f;; la figure est en 3D.</translation>
+        <translation>Contraction des longueurs&#xa0;: dans le sens du mouvement, la longueur de l&apos;anneau en mouvement est multipliée par 1/γ&#x202f;; la figure est en 3D.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="64"/>
@@ -370,12 +370,12 @@
     <message>
         <location filename="../scene/form2.cpp" line="176"/>
         <source>Ruststelsel</source>
-        <translation>Réf. au repos</translation>
+        <translation>Au repos</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="176"/>
         <source>Bew. stelsel</source>
-        <translation>Réf. mobile</translation>
+        <translation>Mobile</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="178"/>
@@ -428,7 +428,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="213"/>
         <source>schermvlak (u,v): standaard u=x, v=t; y-as hierin geprojecteerd</source>
-        <translation>plan de l&apos;écran (u,v)&#xa0;: par défaut u=x, v=t&#x202f;; l&apos;axe y y est projeté</translation>
+        <translation>plan de l&apos;écran (u,v)&#xa0;: par défaut u=x, v=t&#x202f;; l&apos;axe y projeté dans ce plan</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="214"/>
@@ -518,7 +518,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="229"/>
         <source>ruststelsel</source>
-        <translation>référentiel au repos</translation>
+        <translation>au repos (référentiel au repos)</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="229"/>
@@ -528,7 +528,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="230"/>
         <source>Bew. stelsel (bewegend stelsel)</source>
-        <translation>Réf. mobile (référentiel en mouvement)</translation>
+        <translation>mobile (référentiel en mouvement)</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="230"/>
@@ -665,7 +665,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="92"/>
         <source>Schermvlak (u,v): standaard u=x,v=t; y-as hierin geprojecteerd.</source>
-        <translation>Plan de l&apos;écran (u,v)&#xa0;: par défaut u=x,v=t&#x202f;; l&apos;axe y y est projeté.</translation>
+        <translation>Plan de l&apos;écran (u,v)&#xa0;: par défaut u=x,v=t&#x202f;; l&apos;axe y projeté dans ce plan.</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="93"/>
