@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace zeltrav4 {
 
@@ -12,6 +13,9 @@ namespace {
 
 const QString source = QStringLiteral("nl");  // the language of the texts in the code
 const QString ownFolder = QStringLiteral(":/i18n");
+// Dutch and English numbers follow the system's locale, as they always have
+// (a point under C); the other languages write theirs as their schools do.
+const QStringList systemNumbers{source, QStringLiteral("en")};
 
 // "en_GB.UTF-8@euro" and "en-GB" name the language "en"; C and POSIX none.
 QString languagePart(const QString& name) {
@@ -23,18 +27,22 @@ QString languagePart(const QString& name) {
     return part == u'c' || part == QStringLiteral("posix") ? QString() : part;
 }
 
+// The value of the first of `variables` that is set, or none.
+QString firstSet(std::initializer_list<const char*> variables) {
+    for (const char* variable : variables) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) return value;
+    }
+    return {};
+}
+
 }  // namespace
 
 QStringList environmentLanguages() {
     QStringList out;
     for (const QString& name : qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts)) out << name;
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty()) {
-            out << value;
-            break;
-        }
-    }
+    const QString messages = firstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
+    if (!messages.isEmpty()) out << messages;
     return out;
 }
 
@@ -46,6 +54,12 @@ QStringList Translations::available() {
         if (!out.contains(language)) out << language;
     }
     return out;
+}
+
+std::optional<QLocale> Translations::numbersFor(const QString& language, const QString& systemLocale) {
+    // A system locale of the language itself (de_CH, fr_CA) keeps its format.
+    if (systemNumbers.contains(language) || languagePart(systemLocale) == language) return std::nullopt;
+    return QLocale(language);
 }
 
 Translations::Translations(const QStringList& languages) : language_(source) {
@@ -65,6 +79,12 @@ Translations::Translations(const QStringList& languages) : language_(source) {
             own_.reset();
         }
     }
+    // The system's numbers are those of LC_ALL, LC_NUMERIC or LANG, as Qt
+    // reads them (QLocale::system().name() follows LANGUAGE too, they do not).
+    if (const std::optional<QLocale> numbers = numbersFor(language_, firstSet({"LC_ALL", "LC_NUMERIC", "LANG"}))) {
+        numbers_ = std::make_unique<QLocale>();
+        QLocale::setDefault(*numbers);
+    }
     qt_ = std::make_unique<QTranslator>();
     if (qt_->load(QStringLiteral("qtbase_") + language_, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt_.get());
@@ -76,6 +96,7 @@ Translations::Translations(const QStringList& languages) : language_(source) {
 Translations::~Translations() {
     if (own_) QCoreApplication::removeTranslator(own_.get());
     if (qt_) QCoreApplication::removeTranslator(qt_.get());
+    if (numbers_) QLocale::setDefault(*numbers_);
 }
 
 }  // namespace zeltrav4

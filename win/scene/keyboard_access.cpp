@@ -62,7 +62,10 @@ void KeyboardAccess::showKeys() {
                                       {a[3], tr("pauzeren en hervatten")},
                                       {a[4], tr("één stap, gepauzeerd")},
                                       {a[5], tr("de afbeelding opslaan (PNG)")},
-                                      {a[6], tr("de volgende cyclus opnemen (GIF)")}});
+                                      {a[6], tr("de volgende cyclus opnemen (GIF)")}},
+                                     {QKeySequence::mnemonic(form_->Check3->text()),
+                                      QKeySequence::mnemonic(form_->Check4->text()),
+                                      QKeySequence::mnemonic(form_->Command1->text())});
     }
     keysWindow_->show();
     keysWindow_->raise();

@@ -18,7 +18,7 @@ QString keyNames(std::initializer_list<QKeySequence> sequences) {
 
 }  // namespace
 
-KeysWindow::KeysWindow(const QList<Shortcut>& shortcuts) : QWidget(nullptr, Qt::Window) {
+KeysWindow::KeysWindow(const QList<Shortcut>& shortcuts, const Mnemonics& mnemonics) : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Toetsen"));
     auto* grid = new QGridLayout(this);
@@ -53,8 +53,8 @@ KeysWindow::KeysWindow(const QList<Shortcut>& shortcuts) : QWidget(nullptr, Qt::
     line(keyNames({Qt::Key_Up, Qt::Key_Down}), tr("Standpunt, View 3D/2D: de andere keuze"));
     line(keyNames({Qt::Key_Space}), tr("Lorentz, Tracing: aan of uit; End, >?: indrukken"));
     line(keyNames({Qt::Key_Enter}), tr("End, >?: indrukken"));
-    line(keyNames({Qt::ALT | Qt::Key_L, Qt::ALT | Qt::Key_T}), tr("Lorentz, Tracing: aan of uit"));
-    line(keyNames({Qt::ALT | Qt::Key_E}), tr("End: het programma beëindigen"));
+    line(keyNames({mnemonics.lorentz, mnemonics.tracing}), tr("Lorentz, Tracing: aan of uit"));
+    line(keyNames({mnemonics.end}), tr("End: het programma beëindigen"));
     line(keyNames({Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}),
          tr("op de afbeelding: haar menu, met alles hierboven; Esc sluit het"));
     line(keyNames({Qt::ALT | Qt::Key_F4}), tr("een venster sluiten (de toets van de vensterbeheerder)"));

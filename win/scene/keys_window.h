@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -21,7 +22,12 @@ public:
         QAction* action;
         QString what;
     };
-    explicit KeysWindow(const QList<Shortcut>& shortcuts);
+    // The keys of the main window's check boxes and End, as their captions
+    // underline them in the language shown (Alt+L, Alt+T, Alt+E in Dutch).
+    struct Mnemonics {
+        QKeySequence lorentz, tracing, end;
+    };
+    KeysWindow(const QList<Shortcut>& shortcuts, const Mnemonics& mnemonics);
 
     // The keys and what they do, line by line, as shown.
     QList<QLabel*> keys, meanings;

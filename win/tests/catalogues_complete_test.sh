@@ -5,7 +5,7 @@
 # Every .ts catalogue of zeltrav4 is complete for the sources as they are:
 # lupdate run over them into a copy finds no text without its translation
 # and none that the sources no longer have, and every translation keeps
-# the %1, %2 of its text.  Usage: catalogues_complete_test.sh LUPDATE WIN_DIR
+# the %1, %2 of its text and the & of its key.  Usage: catalogues_complete_test.sh LUPDATE WIN_DIR
 set -uo pipefail
 lupdate=$1
 win=$2
@@ -36,6 +36,9 @@ for ts in "${catalogues[@]}"; do
         /<source>/ { source = $0; sub(/.*<source>/, "", source); sub(/<\/source>.*/, "", source) }
         /<translation/ {
             translation = $0; sub(/.*<translation[^>]*>/, "", translation); sub(/<\/translation>.*/, "", translation)
+            if ((index(source, "&amp;") > 0) != (index(translation, "&amp;") > 0)) {
+                print "FAIL: " name ": \"" translation "\" and \"" source "\" differ in the & of a key"; bad = 1
+            }
             for (n = 1; n <= 9; n++) {
                 if ((index(source, "%" n) > 0) != (index(translation, "%" n) > 0)) {
                     print "FAIL: " name ": \"" translation "\" and \"" source "\" differ in %" n; bad = 1

@@ -309,19 +309,38 @@ private slots:
         QCOMPARE(window->time(), double(form->stepsDrawn) / 1000);
     }
 
-    // In English, from the catalogue, numbers and all.
-    void inEnglish() {
-        const Translations english({QStringLiteral("en")});
-        QCOMPARE(english.language(), QStringLiteral("en"));
+    // In each language, from its catalogue, numbers and all: Dutch and
+    // English in the system's format (C for the test), German and French in theirs.
+    void inEachLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("moving");
+        QTest::addColumn<QString>("legend");  // its first and its last part
+        QTest::newRow("en") << "en" << "Two light clocks" << "At rest\nticks: 5\nt = 10.5"
+                            << "Moving, v/c = 0.6\nticks: 4\nt' = t/γ = 8.4" << "white: the clock at rest|γ = 1.250";
+        QTest::newRow("de") << "de" << "Zwei Lichtuhren" << "In Ruhe\nTicks: 5\nt = 10,5"
+                            << "Bewegt, v/c = 0,6\nTicks: 4\nt' = t/γ = 8,4" << "weiß: die ruhende Uhr|γ = 1,250";
+        QTest::newRow("fr") << "fr" << "Deux horloges de lumière" << "Au repos\ntics\u00A0: 5\nt = 10,5"
+                            << "En mouvement, v/c = 0,6\ntics\u00A0: 4\nt' = t/γ = 8,4" << "blanc\u00A0: l'horloge au repos|γ = 1,250";
+    }
+    void inEachLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, rest);
+        QFETCH(QString, moving);
+        QFETCH(QString, legend);
+        const Translations translations({language});
+        QCOMPARE(translations.language(), language);
         TwoClocksWindow window;
         window.show();
         window.follow(0.6, 1000);
         for (int i = 0; i < 10500; ++i) window.step();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Two light clocks"));
-        QCOMPARE(window.restText->text(), QStringLiteral("At rest\nticks: 5\nt = 10.5"));
-        QCOMPARE(window.movingText->text(), QStringLiteral("Moving, v/c = 0.6\nticks: 4\nt' = t/γ = 8.4"));
-        QVERIFY(window.legend->text().startsWith(QStringLiteral("white: the clock at rest")));
-        QVERIFY(window.legend->text().contains(QStringLiteral("olive: its way")));
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(window.restText->text(), rest);
+        QCOMPARE(window.movingText->text(), moving);
+        QVERIFY2(window.legend->text().startsWith(legend.section(u'|', 0, 0)), qPrintable(window.legend->text()));
+        QVERIFY2(window.legend->text().endsWith(legend.section(u'|', 1)), qPrintable(window.legend->text()));
     }
 };
 
