@@ -10,4 +10,6 @@
 namespace zeltravdos::lang {
 extern const std::span<const CatalogueEntry> dutch;
 extern const std::span<const CatalogueEntry> english;
+extern const std::span<const CatalogueEntry> german;
+extern const std::span<const CatalogueEntry> french;
 }  // namespace zeltravdos::lang

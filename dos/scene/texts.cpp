@@ -34,9 +34,11 @@ constexpr std::array<char32_t, 128> upperHalf{
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-const std::array<Catalogue, 2> all{{
+const std::array<Catalogue, 4> all{{
     {"nl", lang::dutch},
     {"en", lang::english},
+    {"de", lang::german},
+    {"fr", lang::french},
 }};
 
 // A catalogue's texts in code page 437, by id, made once.

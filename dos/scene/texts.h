@@ -39,7 +39,7 @@ struct CatalogueEntry {
     std::string_view text;
 };
 struct Catalogue {
-    std::string_view language;  // "nl", "en": the language part of a locale name
+    std::string_view language;  // "nl", "en", "de", "fr": the language part of a locale name
     std::span<const CatalogueEntry> entries;
 };
 

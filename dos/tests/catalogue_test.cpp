@@ -189,10 +189,17 @@ TEST(Catalogue, ChosenByTheEnvironment) {
         {nullptr, nullptr, "en_IE@euro", "nl_NL.UTF-8", "en"},
         {nullptr, "", "", "en_US", "en"},                  // empty counts as unset
         {nullptr, nullptr, nullptr, "nl_BE.UTF-8", "nl"},
-        {nullptr, nullptr, nullptr, "fr_FR.UTF-8", "nl"},  // no French catalogue
+        {nullptr, nullptr, nullptr, "it_IT.UTF-8", "nl"},  // no Italian catalogue
         {"en", nullptr, nullptr, "C", "en"},               // LANGUAGE first, even under C
-        {"fr:en_GB:nl", nullptr, nullptr, "nl_NL", "en"},  // the first with a catalogue
-        {"fr::de", nullptr, nullptr, "en_US", "en"},       // then the locale
+        {"it:en_GB:nl", nullptr, nullptr, "nl_NL", "en"},  // the first with a catalogue
+        {"it::pt", nullptr, nullptr, "en_US", "en"},       // then the locale
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {nullptr, nullptr, nullptr, "de_AT", "de"},
+        {nullptr, "fr_CA.UTF-8", nullptr, "de_CH", "fr"},
+        {nullptr, nullptr, "fr_BE@euro", "C", "fr"},
+        {"it:fr:de", nullptr, nullptr, "en_US", "fr"},
+        {"de_CH:fr", nullptr, nullptr, "C", "de"},
+        {"FR-fr", nullptr, nullptr, nullptr, "fr"},
         {"nl:en", nullptr, nullptr, nullptr, "nl"},
         {"", nullptr, nullptr, "en_US", "en"},
         {"EN-us", nullptr, nullptr, nullptr, "en"},         // a browser's tag

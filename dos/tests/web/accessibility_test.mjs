@@ -57,7 +57,7 @@ async function auditPanels(page, axeSource, what, results) {
 
 async function audits(browser, url, axeSource, workDir) {
   const results = [];
-  for (const [language, locale] of [["nl", "nl-NL"], ["en", "en-GB"]]) {
+  for (const [language, locale] of [["nl", "nl-NL"], ["en", "en-GB"], ["de", "de-DE"], ["fr", "fr-FR"]]) {
     const { context, page, errors } = await openPage(browser, url, { locale, viewport: { width: 1280, height: 800 } },
                                                      { clockMs: 43200000, fast: 1 });
     await legendShown(page);
@@ -66,7 +66,7 @@ async function audits(browser, url, axeSource, workDir) {
     await page.keyboard.press("F1");
     await page.keyboard.press("F1");
     await waitUntil(page, "the hold at frame 200", () => globalThis.zeltravTest.held === 200);
-    await waitUntil(page, "the screen described", hasDescription, language === "nl" ? "v/c = 0.00" : "v/c = 0.00");
+    await waitUntil(page, "the screen described", hasDescription, language === "de" || language === "fr" ? "v/c = 0,00" : "v/c = 0.00");
     await auditPanels(page, axeSource, `${language}, the animation`, results);
     for (const ray of [0, 9]) {
       const at = await eventOnScreen(page, "reflection", ray);

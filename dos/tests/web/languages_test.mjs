@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 //
-// The languages: every catalogue has every Dutch text with its values; an
-// English browser gets the page and the program in English; the switch
-// changes the page at once and the program's screen at its next cycle head,
-// which is then the English run's, and back the Dutch run's, state and all;
-// the choice is kept, and ?lang= rules over it. The program's internal
-// error on the end line is in the page's language, and follows the switch.
+// The languages: every catalogue has every Dutch text with its values; a
+// browser in English, German or French gets the page and the program in its
+// language; the switch changes the page at once and the program's screen at
+// its next cycle head, which is then that language's run, through English,
+// German and French and back to Dutch, state and all; the numbers the page
+// writes take the language's decimal sign; the choice is kept, and ?lang=
+// rules over it. The program's internal error on the end line is in the
+// page's language, and follows the switch.
 
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
-import { canvasIndices, check, dutch, english, holdAt, legendShown, openPage, setHook, waitUntil } from "./harness.mjs";
+import { canvasIndices, check, dutch, holdAt, legendShown, openPage, setHook, waitUntil } from "./harness.mjs";
 import { difference, indicesOfPng } from "./images.mjs";
 
 export default async function languages({ browser, url, headlessRunner, workDir }) {
@@ -25,10 +27,28 @@ export default async function languages({ browser, url, headlessRunner, workDir 
                                           env });
     return indicesOfPng(path.join(shots, name + ".png"));
   };
+  const environment = (language) => (language === "nl" ? dutch : { ...dutch, LANGUAGE: language });
   const dutchAt121 = shoot("nl-121", dutch, prefix + "shot SHOT\n");
-  const englishAt2300 = shoot("en-2300", english, prefix + "polls 2179\nshot SHOT\n");
-  const dutchAt4500 = shoot("nl-4500", dutch, prefix + "polls 4379\nshot SHOT\n");
-  const englishLegend = shoot("en-legend", english, "shot SHOT\n");
+  // Each language in its turn on the switch, what the page then shows, and
+  // the frame, after the next cycle head, at which the screen is that
+  // language's run.
+  const turns = [
+    { language: "en", frame: 2300, save: "Save picture", saveTitle: "the screen as it is now, as a PNG file",
+      full: "Full screen", space: "SPACE", left: "turn the y axis left", speed: "v/c = 0.10" },
+    { language: "de", frame: 4500, save: "Bild speichern", saveTitle: "der Bildschirm, wie er jetzt ist, als PNG-Datei",
+      full: "Vollbild", space: "LEER", left: "y-Achse nach links drehen", speed: "v/c = 0,10" },
+    { language: "fr", frame: 6700, save: "Enregistrer l'image",
+      saveTitle: "l'écran tel qu'il est maintenant, en fichier PNG", full: "Plein écran", space: "ESPACE",
+      left: "tourner l'axe y vers la gauche", speed: "v/c = 0,10" },
+    { language: "nl", frame: 8900, save: "Afbeelding opslaan", saveTitle: "het scherm zoals het nu is, als PNG-bestand",
+      full: "Volledig scherm", space: "SPATIE", left: "y-as naar links draaien", speed: "v/c = 0.10" },
+  ];
+  for (const turn of turns) {
+    turn.screen = shoot(`${turn.language}-${turn.frame}`, environment(turn.language),
+                        prefix + `polls ${turn.frame - 121}\nshot SHOT\n`);
+  }
+  const legends = Object.fromEntries(["en", "de", "fr"].map((l) => [l, shoot(`${l}-legend`, environment(l), "shot SHOT\n")]));
+  const switchOrder = ["nl", "en", "de", "fr"];
 
   const pageTexts = (page) => page.evaluate(() => ({
     lang: document.documentElement.lang,
@@ -39,7 +59,10 @@ export default async function languages({ browser, url, headlessRunner, workDir 
     left: document.querySelector('#keys button[data-key="ArrowLeft"]').getAttribute("aria-label"),
     licenceLinks: document.querySelectorAll("#licence a").length,
     pressed: [...document.querySelectorAll("#languages button")].map((b) => b.getAttribute("aria-pressed")).join(),
+    switchShows: [...document.querySelectorAll("#languages button")].map((b) => b.textContent).join(),
+    speed: document.querySelector("#figures-body .figure")?.textContent,
   }));
+  const pressedFor = (language) => switchOrder.map((l) => String(l === language)).join();
   {
     const { context, page, errors } = await openPage(browser, url, { viewport: { width: 1280, height: 800 } },
                                                      { clockMs: 43200000, fast: 1 });
@@ -65,8 +88,9 @@ export default async function languages({ browser, url, headlessRunner, workDir 
     check("every catalogue of the page has every Dutch text and its values", gaps.length === 0, gaps.join("; "));
     const nl = await pageTexts(page);
     check("a Dutch browser gets the page in Dutch", nl.lang === "nl" && nl.save === "Afbeelding opslaan" &&
-          nl.space === "SPATIE" && nl.left === "y-as naar links draaien" && nl.licenceLinks === 4 && nl.pressed === "true,false",
-          JSON.stringify(nl));
+          nl.space === "SPATIE" && nl.left === "y-as naar links draaien" && nl.licenceLinks === 4 &&
+          nl.pressed === pressedFor("nl"), JSON.stringify(nl));
+    check("the switch shows NL, EN, DE and FR", nl.switchShows === "NL,EN,DE,FR", nl.switchShows);
 
     await setHook(page, "holdAt", 1);
     await page.keyboard.press("F1");
@@ -76,48 +100,54 @@ export default async function languages({ browser, url, headlessRunner, workDir 
       await page.keyboard.press(key);
       await holdAt(page, frame);
     }
-    await page.locator('#languages button[data-language="en"]').click();
-    const en = await pageTexts(page);
-    check("the switch puts the page in English at once", en.lang === "en" && en.save === "Save picture" &&
-          en.saveTitle === "the screen as it is now, as a PNG file" && en.full === "Full screen" &&
-          en.space === "SPACE" && en.left === "turn the y axis left" && en.licenceLinks === 4 && en.pressed === "false,true",
-          JSON.stringify(en));
-    let diff = difference(await canvasIndices(page), dutchAt121);
-    check("the switch leaves the screen as it was until its next redraw", diff === "", diff);
-    await holdAt(page, 2300);
-    diff = difference(await canvasIndices(page), englishAt2300);
-    check("after the next cycle head the screen is the English run's, v/c and the trace kept", diff === "", diff);
-    await page.locator('#languages button[data-language="nl"]').click();
-    check("the switch puts the page back in Dutch", (await pageTexts(page)).save === "Afbeelding opslaan");
-    await holdAt(page, 4500);
-    diff = difference(await canvasIndices(page), dutchAt4500);
-    check("and the screen back in Dutch, as if it had never been English", diff === "", diff);
-    await page.locator('#languages button[data-language="en"]').click();
+    let before = dutchAt121;
+    for (const turn of turns) {
+      await page.locator(`#languages button[data-language="${turn.language}"]`).click();
+      const shown = await pageTexts(page);
+      check(`the switch puts the page in ${turn.language} at once, its numbers too`, shown.lang === turn.language &&
+            shown.save === turn.save && shown.saveTitle === turn.saveTitle && shown.full === turn.full &&
+            shown.space === turn.space && shown.left === turn.left && shown.licenceLinks === 4 &&
+            shown.pressed === pressedFor(turn.language) && shown.speed === turn.speed, JSON.stringify(shown));
+      let diff = difference(await canvasIndices(page), before);
+      check(`the switch to ${turn.language} leaves the screen as it was until its next redraw`, diff === "", diff);
+      await holdAt(page, turn.frame);
+      diff = difference(await canvasIndices(page), turn.screen);
+      check(`after the next cycle head the screen is the ${turn.language} run's, v/c and the trace kept` +
+            (turn.language === "nl" ? ", as if it had never been in another language" : ""), diff === "", diff);
+      before = turn.screen;
+    }
+    await page.locator('#languages button[data-language="de"]').click();
     await setHook(page, "holdAt", -1);
     await page.keyboard.press("Escape");
     await waitUntil(page, "the end line", () => !document.getElementById("end").hidden);
     const endText = await page.locator("#end").textContent();
-    check("the end line in English", endText === "zeltravdos has ended. Start again", endText);
+    check("the end line in German", endText === "zeltravdos wurde beendet. Neu starten", endText);
 
     // The choice is kept for the page; ?lang= rules over it.
     const again = await context.newPage();
     await again.goto(url);
-    check("the page remembers English", (await pageTexts(again)).lang === "en");
+    check("the page remembers German", (await pageTexts(again)).lang === "de");
     await again.goto(url + "?lang=nl");
     check("?lang=nl rules over the remembered choice", (await pageTexts(again)).save === "Afbeelding opslaan");
     check("no page errors while switching languages", errors.length === 0, errors.join("; "));
     await context.close();
   }
 
-  // A browser in British English, and a Dutch one asked for ?lang=en.
-  for (const [what, locale, query] of [["an English browser", "en-GB", ""], ["?lang=en", "nl-NL", "?lang=en"]]) {
+  // Browsers in each language, and others asked for one with ?lang=.
+  for (const [what, locale, query, language] of [["an English browser", "en-GB", "", "en"],
+                                                   ["?lang=en", "nl-NL", "?lang=en", "en"],
+                                                   ["a German browser", "de-AT", "", "de"],
+                                                   ["?lang=de", "fr-FR", "?lang=de", "de"],
+                                                   ["a French browser", "fr-CA", "", "fr"],
+                                                   ["?lang=fr", "en-US", "?lang=fr", "fr"]]) {
     const { context, page, errors } = await openPage(browser, url + query,
                                                      { viewport: { width: 1280, height: 800 }, locale }, { clockMs: 43200000 });
     await legendShown(page);
     const texts = await pageTexts(page);
-    check(`${what}: the page in English`, texts.lang === "en" && texts.save === "Save picture", JSON.stringify(texts));
-    const diff = difference(await canvasIndices(page), englishLegend);
-    check(`${what}: the legend page in English`, diff === "", diff);
+    const turn = turns.find((t) => t.language === language);
+    check(`${what}: the page in ${language}`, texts.lang === language && texts.save === turn.save, JSON.stringify(texts));
+    const diff = difference(await canvasIndices(page), legends[language]);
+    check(`${what}: the legend page in ${language}`, diff === "", diff);
     check(`${what}: no page errors`, errors.length === 0, errors.join("; "));
     await context.close();
   }
@@ -139,6 +169,10 @@ export default async function languages({ browser, url, headlessRunner, workDir 
     shown = await endText();
     check("and in Dutch after the switch", shown === "zeltravdos is gestopt: interne fout: the test page's fault at frame 1",
           shown);
+    await page.locator('#languages button[data-language="fr"]').click();
+    shown = await endText();
+    check("and in French after the next",
+          shown === "zeltravdos s'est arrêté\u202f: erreur interne\u202f: the test page's fault at frame 1", shown);
     check("an internal error is no page error", errors.length === 0, errors.join("; "));
     await context.close();
   }

@@ -247,8 +247,11 @@ const languageCopies = [
   { locale: "nl-NL", query: "lang=nl", copies: "lang=nl" },
   { locale: "en-GB", query: "", copies: "" },
   { locale: "en-GB", query: "", press: "nl", copies: "lang=nl" },
-  { locale: "en-GB", query: "lang=fr", copies: "lang=en" },
+  { locale: "en-GB", query: "lang=it", copies: "lang=en" },
   { locale: "en-GB", query: "lang=en&vc=0.6&direct=1", press: "nl", frame: 100, copies: "vc=0.60&direct=1&lang=nl" },
+  { locale: "fr-FR", query: "", copies: "" },
+  { locale: "de-DE", query: "lang=fr", copies: "lang=fr" },
+  { locale: "fr-CA", query: "vc=0.6&direct=1", press: "de", frame: 100, copies: "vc=0.60&direct=1&lang=de" },
 ];
 
 async function checkCopiedLanguage(browser, base, origin) {

@@ -45,6 +45,12 @@ function text(key, ...values) {
   return t.replace(/\{(\d)\}/g, (all, n) => String(values[Number(n)] ?? all));
 }
 
+// A number the page formatted with a point ("-0.125"), with the language's
+// decimal sign.
+function number(formatted) {
+  return String(formatted).replace(".", catalogues[current].decimal ?? ".");
+}
+
 function apply() {
   document.documentElement.lang = current;
   for (const element of document.querySelectorAll("[data-text]")) element.textContent = text(element.dataset.text);
@@ -93,7 +99,7 @@ function use(language, remember) {
 document.addEventListener("DOMContentLoaded", apply);
 
 export const language = {
-  catalogues, languages, text, use,
+  catalogues, languages, text, number, use,
   get current() { return current; },
   // The language the browser's languages choose, and whether the page's
   // address names one (`?lang=`, known or not).

@@ -20,7 +20,7 @@ import { language } from "./language.js";
 import { cycleMarks, followMilliseconds, frameNearest, frameTimes, loopTime, markNames, shownTime, timeName, timeText }
   from "./moment_model.js";
 
-const text = language.text;
+const text = language.text, number = language.number;
 const [app, stage, bar, panel, end] = ["app", "stage", "bar", "figures", "end"]
   .map((id) => document.getElementById(id));
 
@@ -58,15 +58,15 @@ function show(exact) {
   const m = last;
   shownAt = performance.now();
   const name = timeName(m.fromMoving), shown = shownTime(m.time, m.unitLength, m.gammaLength, m.fromMoving);
-  const line = exact ? text("momentExact", name, timeText(shown, 3), m.frame, m.frames - 1)
-                     : text("moment", name, timeText(shown, 2));
+  const line = exact ? text("momentExact", name, number(timeText(shown, 3)), m.frame, m.frames - 1)
+                     : text("moment", name, number(timeText(shown, 2)));
   readout.textContent = line;
   time.textContent = line;
   slider.max = String(Math.max(0, m.frames - 1));
   slider.value = String(Math.max(0, m.frame));
   const at = marksOf(m);
   markButtons.forEach((b, i) => {
-    b.textContent = text("mark_" + markNames[i]) + "\n" + name + " = " + timeText(at[markNames[i]], 2);
+    b.textContent = text("mark_" + markNames[i]) + "\n" + name + " = " + number(timeText(at[markNames[i]], 2));
   });
   for (const control of [slider, goOn, ...markButtons]) control.disabled = !m.waiting;
   showBar(m.stepMode);
@@ -184,7 +184,7 @@ function captionedPicture(picture) {
   c.font = "16px monospace";
   c.textBaseline = "middle";
   const m = last, shownNow = shownTime(m.time, m.unitLength, m.gammaLength, m.fromMoving);
-  c.fillText(text("momentCaptionText", timeName(m.fromMoving), timeText(shownNow, 3), m.beta.toFixed(2)), 8,
+  c.fillText(text("momentCaptionText", timeName(m.fromMoving), number(timeText(shownNow, 3)), number(m.beta.toFixed(2))), 8,
              picture.height + strip / 2);
   return out;
 }

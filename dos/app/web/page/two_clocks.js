@@ -71,9 +71,10 @@ function paint() {
     putChanged();
     state.drawnPicture = shown.picture;
   }
-  write(restText, text("clocksRest", shown.rest.ticks, shown.rest.time));
-  write(movingText, text("clocksMoving", state.beta.toFixed(2), shown.moving.ticks, shown.moving.time));
-  write(legendText, text("clocksLegend", lorentzFactor(state.beta).toFixed(3)));
+  const number = language.number;
+  write(restText, text("clocksRest", shown.rest.ticks, number(shown.rest.time)));
+  write(movingText, text("clocksMoving", number(state.beta.toFixed(2)), shown.moving.ticks, number(shown.moving.time)));
+  write(legendText, text("clocksLegend", number(lorentzFactor(state.beta).toFixed(3))));
   state.drawnKey = shown.key;
 }
 // Drawn at the next animation frame, once, whatever the frames before it.
