@@ -36,7 +36,7 @@ export default async function languages({ browser, url, headlessRunner, workDir 
     { language: "en", frame: 2300, save: "Save picture", saveTitle: "the screen as it is now, as a PNG file",
       full: "Full screen", space: "SPACE", left: "turn the y axis left", speed: "v/c = 0.10" },
     { language: "de", frame: 4500, save: "Bild speichern", saveTitle: "der Bildschirm, wie er jetzt ist, als PNG-Datei",
-      full: "Vollbild", space: "LEERTASTE", left: "y-Achse nach links drehen", speed: "v/c = 0,10" },
+      full: "Vollbild", space: "LEER", left: "y-Achse nach links drehen", speed: "v/c = 0,10" },
     { language: "fr", frame: 6700, save: "Enregistrer l'image",
       saveTitle: "l'écran tel qu'il est maintenant, en fichier PNG", full: "Plein écran", space: "ESPACE",
       left: "tourner l'axe y vers la gauche", speed: "v/c = 0,10" },

@@ -418,7 +418,7 @@ export const catalogues = {
     keyView: "3D/2D umschalten: (xyt)=Minkowski-Raumzeit / (xy)=Raum",
     keyTracing: "Spur der Lichtstrahlen (=Lichtkegel) Ein / Aus",
     keyFrame: "Standpunkt umschalten: Ruhesystem / bewegtes System",
-    keyFrameName: "LEERTASTE",
+    keyFrameName: "LEER",
     keyLorentz: "Lorentzfiguren (Längenkontraktion, Zeitdilatation) Ein / Aus",
     keyLeft: "projizierte y-Achse nach links drehen",
     keyLeftName: "Pfeil LINKS",
