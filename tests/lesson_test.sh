@@ -90,12 +90,12 @@ for language in "${languages[@]}"; do
     quotes=0
     while IFS= read -r quote; do
         quotes=$((quotes + 1))
-        # The parts between the numbers, which the programs put in.
+        # The parts between the numbers, which the programs put in (a decimal point or comma, as the language writes it).
         while IFS= read -r part; do
             [ -n "$part" ] || continue
             grep -rqF -- "$part" "$source_root/dos/app/web" || fail "$language: the page has no text \"$part\" (in \"$quote\")"
             grep -qF -- "$part" "$work/zeltrav4-texts" || fail "$language: zeltrav4 has no text \"$part\" (in \"$quote\")"
-        done < <(sed -E 's/[-+]?[0-9]+\.[0-9]{3}/\n/g' <<<"$quote")
+        done < <(sed -E 's/[-+]?[0-9]+[.,][0-9]{3}/\n/g' <<<"$quote")
     done < <(tr '\n' ' ' <"$page_dir/index.html" | grep -o '<q class="figures">[^<]*</q>' | sed 's/<[^>]*>//g' |
         sed -E 's/ +/ /g' | html_text)
     [ "$quotes" -ge 5 ] || fail "$language: only $quotes quotes of the figures"

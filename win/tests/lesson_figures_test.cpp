@@ -94,6 +94,7 @@ QList<Mark> marks(const QString& html, QStringList& problems) {
         const auto m = it.next();
         QString number = m.captured(4).trimmed();
         number.replace(QStringLiteral("&minus;"), QStringLiteral("-")).replace(QChar(0x2212), QLatin1Char('-'));
+        number.replace(QLatin1Char(','), QLatin1Char('.'));  // the German and French guides' decimal comma
         found.append({m.captured(1), m.captured(2), m.captured(3), number});
     }
     const int attributes = int(html.count(QStringLiteral("data-figure=")));
