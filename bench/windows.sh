@@ -25,6 +25,10 @@ pairs=${6:-10}
 here=$(dirname "$0")
 source "$here/xvfb_session.sh"
 source "$here/table.sh"
+# The programs in their default language, whatever this machine's: the
+# windows are found by their Dutch titles.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 probe="$bench/xprobe"
@@ -43,6 +47,20 @@ sample() {
     w1=$(wakeups "$1")
     cpu=$(awk -v a="$t0" -v b="$t1" -v s="$seconds" 'BEGIN { printf "%.3f", (b - a) / 1e9 * 100 / s }')
     wakes=$(awk -v a="$w0" -v b="$w1" -v s="$seconds" 'BEGIN { printf "%.0f", (b - a) / s }')
+}
+# settled PID WHAT: until the process spends no processor time for half a
+# second, within 30 s.
+settled() {
+    local before after
+    after=$(cpu_ns "$1")
+    for _ in $(seq 60); do
+        before=$after
+        sleep 0.5
+        after=$(cpu_ns "$1")
+        [ "$after" = "$before" ] && return 0
+    done
+    echo "windows.sh: $2 still ran after 30 s" >&2
+    return 1
 }
 # measure PID NAME CPU_LIMIT WAKEUP_LIMIT: both figures of a sample as rows.
 measure() {
@@ -234,9 +252,11 @@ xdo windowfocus --sync "$wid"
 xdo key p
 measure "$win" "zeltrav4, paused" 0 0
 xdo key F2
-sleep 0.5
+window_of '^Getallen en legenda$' >/dev/null
 xdo windowfocus --sync "$wid"
-sleep 2  # the figures window's first paints and the focus's, late on a busy machine
+# The figures window's first paints and the focus's are part of opening it:
+# measured once they are over.
+settled "$win" "zeltrav4 with its figures window just opened"
 measure "$win" "zeltrav4, paused with the figures window open" 0 0
 xdo key p
 xdo windowminimize --sync "$wid"

@@ -51,8 +51,38 @@ let picture = { left: 0, top: 0, width: 0, height: 0 };
 let pixels = null, pixels32 = null, columns = null, rows = null;
 let letterbox = "#000";  // the screen's background colour, around it
 
+// What the program painted and the canvases do not show yet, each a box
+// [left, right) x [top, bottom) or null: of the screen, in its pixels, and
+// of the view's picture, in the picture's. The program hands over a
+// picture as dozens of rectangles of a few pixels each, one call each; a
+// put costs the canvas far more than its pixels, so each canvas takes the
+// bounding box of the picture's rectangles in one put, in a microtask once
+// the program's call is done: before the browser shows the page, and
+// before the page or a test can look at a canvas.
+let screenBox = null, viewBox = null;
+const joined = (box, left, top, right, bottom) => box === null ? { left, top, right, bottom } :
+  { left: Math.min(box.left, left), top: Math.min(box.top, top),
+    right: Math.max(box.right, right), bottom: Math.max(box.bottom, bottom) };
+let lastImage = null;
+function putPainted() {
+  if (screenBox) {
+    const { left, top, right, bottom } = screenBox;
+    screenContext.putImageData(lastImage, 0, 0, left, top, right - left, bottom - top);
+  }
+  if (viewBox && pixels) {
+    const { left, top, right, bottom } = viewBox;
+    viewContext.putImageData(pixels, picture.left, picture.top, left, top, right - left, bottom - top);
+  }
+  screenBox = viewBox = null;
+}
+function painted(image) {
+  if (image !== lastImage) putPainted();
+  if (screenBox === null && viewBox === null) queueMicrotask(putPainted);
+  lastImage = image;
+}
+
 // Scales the screen's rectangle [left, right) x [top, bottom) of `image`
-// (a 640x480 ImageData) into the view.
+// (a 640x480 ImageData) into the view's picture.
 function paint(image, left, top, right, bottom) {
   if (!pixels) return;
   const w = picture.width, h = picture.height;
@@ -68,18 +98,22 @@ function paint(image, left, top, right, bottom) {
     }
     for (let x = x0; x < x1; x++) pixels32[to + x] = source[from + columns[x]];
   }
-  viewContext.putImageData(pixels, picture.left, picture.top, x0, y0, x1 - x0, y1 - y0);
+  viewBox = joined(viewBox, x0, y0, x1, y1);
 }
 
 // The program's pictures: the rectangle of `image` (a 640x480 ImageData)
 // at (left, top), `width` x `height`, onto the screen and on to the view.
 function paintScreen(image, left, top, width, height) {
-  screenContext.putImageData(image, 0, 0, left, top, width, height);
-  paint(image, left, top, Math.min(left + width, screenWidth), Math.min(top + height, screenHeight));
+  const right = Math.min(left + width, screenWidth), bottom = Math.min(top + height, screenHeight);
+  if (right <= left || bottom <= top) return;
+  painted(image);
+  screenBox = joined(screenBox, left, top, right, bottom);
+  paint(image, left, top, right, bottom);
 }
 
 function layOut() {
   if (deviceWidth === 0 || deviceHeight === 0) return;
+  putPainted();
   const fit = fitPicture(deviceWidth, deviceHeight, wholePixels);
   picture = { left: Math.floor((deviceWidth - fit.width) / 2), top: Math.floor((deviceHeight - fit.height) / 2),
               width: fit.width, height: fit.height };
@@ -94,6 +128,7 @@ function layOut() {
   for (let x = 0; x < fit.width; x++) columns[x] = Math.floor(x * screenWidth / fit.width);
   for (let y = 0; y < fit.height; y++) rows[y] = Math.floor(y * screenHeight / fit.height);
   paint(screenContext.getImageData(0, 0, screenWidth, screenHeight), 0, 0, screenWidth, screenHeight);
+  putPainted();
   for (const f of laidOut) f(picture);
 }
 const laidOut = [];
