@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The zeltrav authors
 #include "platform/drawing_surface.h"
 
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -325,6 +326,9 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     }
     if (!focusMark_.isEmpty()) drawFocusMark(painter, focusMark_);
 }
+
+void DrawingSurface::focusInEvent(QFocusEvent* event) { event->accept(); }
+void DrawingSurface::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
 void DrawingSurface::setFocusMark(const QRect& area) {
     if (area == focusMark_) return;

@@ -107,6 +107,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Focus shows as the focus mark alone (setFocusMark), so coming and
+    // going it repaints nothing: QWidget's own handlers repaint the whole
+    // picture, some 8 MB sent to the X server at 1920x1080.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void rasterise(QPoint a, QPoint b, QRgb colour);
