@@ -13,9 +13,9 @@ namespace zeltravdos::lang {
 namespace {
 using enum Text;
 constexpr std::array entries{
-    CatalogueEntry{statusFrame, "Standpunkt: & [LEER]  "},
-    CatalogueEntry{restFrame, "Ruhesystem "},
-    CatalogueEntry{movingFrame, "Bew. System"},
+    CatalogueEntry{statusFrame, "Bezugssystem: & [LEER] "},
+    CatalogueEntry{restFrame, "Ruhesystem"},
+    CatalogueEntry{movingFrame, "Bew.System"},
     CatalogueEntry{statusSpeed, "v/c: #.## [+,-] "},
     CatalogueEntry{statusView, "Ansicht: & [0] "},
     CatalogueEntry{view3D, "xyt"},
@@ -48,7 +48,7 @@ constexpr std::array entries{
     CatalogueEntry{controlView, "   '0' ........... 3D/2D umschalten: (xyt)=Minkowski-Raumzeit / (xy)=Raum"},
     CatalogueEntry{controlTracing, "   '.' ........... Spur der Lichtstrahlen (=Lichtkegel) Ein / Aus"},
     CatalogueEntry{controlLorentz, "   ENTER ......... Lorentzfiguren (Kontraktion, Dilatation) Ein / Aus"},
-    CatalogueEntry{controlFrame, "   LEERTASTE ..... Standpunkt umschalten: Ruhesystem / bewegtes System"},
+    CatalogueEntry{controlFrame, "   LEERTASTE ..... Bezugssystem umschalten: Ruhesystem / bewegtes System"},
     CatalogueEntry{controlLeft, "   Pfeil LINKS ... projizierte y-Achse nach links drehen"},
     CatalogueEntry{controlRight, "   Pfeil RECHTS .. projizierte y-Achse nach rechts drehen"},
     CatalogueEntry{controlLonger, "   Pfeil OBEN .... projizierte y-Achse verlängern"},

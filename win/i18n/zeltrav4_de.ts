@@ -89,7 +89,7 @@
     <message>
         <location filename="../scene/event_readout.cpp" line="17"/>
         <source>het uitzenden in het midden</source>
-        <translation>die Aussendung in der Mitte</translation>
+        <translation>das Aussenden in der Mitte</translation>
     </message>
     <message>
         <location filename="../scene/event_readout.cpp" line="18"/>
@@ -167,12 +167,12 @@
     <message>
         <location filename="../scene/figures.cpp" line="30"/>
         <source>Tijd van een cyclus: t&apos; van %1 tot %2 (in het ruststelsel t van %3 tot %4)</source>
-        <translation>Zeit eines Zyklus: t&apos; von %1 bis %2 (im Ruhesystem t von %3 bis %4)</translation>
+        <translation>Dauer eines Zyklus: t&apos; von %1 bis %2 (im Ruhesystem t von %3 bis %4)</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="32"/>
         <source>Tijd van een cyclus: t van %1 tot %2</source>
-        <translation>Zeit eines Zyklus: t von %1 bis %2</translation>
+        <translation>Dauer eines Zyklus: t von %1 bis %2</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="34"/>
@@ -197,22 +197,22 @@
     <message>
         <location filename="../scene/figures.cpp" line="40"/>
         <source>Tijddilatatie: op de t-as loopt de felcyaan lijn van de witte stip t = 1 tot de stip t = γ = %1, en de blauwe lijn van daar naar t&apos; = 1 op de t&apos;-as: een tik van de bewegende klok duurt in het ruststelsel γ keer zo lang.</source>
-        <translation>Zeitdilatation: Auf der t-Achse verläuft die hellcyane Linie vom weißen Punkt t = 1 bis zum Punkt t = γ = %1, und die blaue Linie von dort bis t&apos; = 1 auf der t&apos;-Achse: Ein Tick der bewegten Uhr dauert im Ruhesystem γ-mal so lang.</translation>
+        <translation>Zeitdilatation: Auf der t-Achse verläuft die hellcyane Linie vom weißen Punkt t = 1 bis zum Punkt t = γ = %1 und die blaue Linie von dort bis t&apos; = 1 auf der t&apos;-Achse: Ein Tick der bewegten Uhr dauert im Ruhesystem γ-mal so lang.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="44"/>
         <source>Lengtecontractie: op de x-as loopt de felcyaan lijn van de stip x = 1/γ = %1 tot de stip x = 1, en de blauwe lijn van daar, de voorkant van de ring, naar x&apos; = 1 op de x&apos;-as: langs de beweging is de bewegende ring 1/γ keer zo lang.</source>
-        <translation>Längenkontraktion: Auf der x-Achse verläuft die hellcyane Linie vom Punkt x = 1/γ = %1 bis zum Punkt x = 1, und die blaue Linie von dort, der Vorderseite des Rings, bis x&apos; = 1 auf der x&apos;-Achse: In Bewegungsrichtung ist der bewegte Ring um den Faktor 1/γ kürzer.</translation>
+        <translation>Längenkontraktion: Auf der x-Achse verläuft die hellcyane Linie vom Punkt x = 1/γ = %1 bis zum Punkt x = 1 und die blaue Linie von dort, der Vorderseite des Rings, bis x&apos; = 1 auf der x&apos;-Achse: In Bewegungsrichtung ist der bewegte Ring auf das 1/γ-Fache verkürzt.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="49"/>
         <source>Tijddilatatie: de cyaan t&apos;-as, de wereldlijn van het midden van de klok, loopt van het uitzenden bij t = %1 tot de terugkeer bij t = %2: een tik van de bewegende klok duurt in het ruststelsel γ keer zo lang (Lorentz aan toont de figuur).</source>
-        <translation>Zeitdilatation: Die cyane t&apos;-Achse, die Weltlinie der Uhrmitte, verläuft von der Aussendung bei t = %1 bis zur Rückkehr bei t = %2: Ein Tick der bewegten Uhr dauert im Ruhesystem γ-mal so lang (Lorentz ein zeigt die Figur).</translation>
+        <translation>Zeitdilatation: Die cyane t&apos;-Achse, die Weltlinie der Uhrmitte, verläuft vom Aussenden bei t = %1 bis zur Rückkehr bei t = %2: Ein Tick der bewegten Uhr dauert im Ruhesystem γ-mal so lang (mit Lorentz eingeschaltet erscheint die Lorentzfigur).</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="53"/>
         <source>Lengtecontractie: de cyaan lijnen links en rechts van de t&apos;-as zijn de achter- en de voorkant van de ring, bij t = 0 op x = ±1/γ = ±%1: langs de beweging is de bewegende ring 1/γ keer zo lang.</source>
-        <translation>Längenkontraktion: Die cyanen Linien links und rechts der t&apos;-Achse sind die Rück- und die Vorderseite des Rings, bei t = 0 auf x = ±1/γ = ±%1: In Bewegungsrichtung ist der bewegte Ring um den Faktor 1/γ kürzer.</translation>
+        <translation>Längenkontraktion: Die cyanen Linien links und rechts der t&apos;-Achse sind die Rück- und die Vorderseite des Rings, zur Zeit t = 0 bei x = ±1/γ = ±%1: In Bewegungsrichtung ist der bewegte Ring auf das 1/γ-Fache verkürzt.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="58"/>
@@ -222,12 +222,12 @@
     <message>
         <location filename="../scene/figures.cpp" line="62"/>
         <source>Lengtecontractie: langs de beweging is de bewegende ring 1/γ keer zo lang; de figuur staat in 3D.</source>
-        <translation>Längenkontraktion: In Bewegungsrichtung ist der bewegte Ring um den Faktor 1/γ kürzer; die Figur gibt es in 3D.</translation>
+        <translation>Längenkontraktion: In Bewegungsrichtung ist der bewegte Ring auf das 1/γ-Fache verkürzt; die Figur erscheint in 3D.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="64"/>
         <source>De magenta kromme is waar de stralen weerkaatsen (langs x met γ uitgerekt), niet de ring op één ogenblik; de Lorentzfiguren worden alleen in 3D getekend.</source>
-        <translation>Die magentafarbene Kurve zeigt, wo die Strahlen reflektiert werden (längs x um γ gestreckt), nicht den Ring zu einem Zeitpunkt; die Lorentz-Figuren werden nur in 3D gezeichnet.</translation>
+        <translation>Die magentafarbene Kurve zeigt, wo die Strahlen reflektiert werden (in x-Richtung um den Faktor γ gestreckt), nicht den Ring zu einem Zeitpunkt; die Lorentzfiguren werden nur in 3D gezeichnet.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="69"/>
@@ -558,7 +558,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="234"/>
         <source>L.-vervormingen tonen</source>
-        <translation>Lorentz-Figuren zeigen: Zeitdilatation, Längenkontraktion</translation>
+        <translation>Lorentzfiguren zeigen: Zeitdilatation, Längenkontraktion</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="235"/>
@@ -680,12 +680,12 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="96"/>
         <source>Tijddilatatie t&apos;/t (langere kloktijd loodrecht op bewegingsrichting)</source>
-        <translation>Zeitdilatation t&apos;/t (längerer Lichttick quer zur Bewegungsrichtung)</translation>
+        <translation>Zeitdilatation t&apos;/t (längerer Tick quer zur Bewegungsrichtung)</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="97"/>
         <source>Lengtecontractie x&apos;/x (gelijke kloktijden in alle richtingen: isotropie!)</source>
-        <translation>Längenkontraktion x&apos;/x (gleiche Uhrzeiten in allen Richtungen: Isotropie!)</translation>
+        <translation>Längenkontraktion x&apos;/x (gleiche Laufzeiten in allen Richtungen: Isotropie!)</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="99"/>
@@ -725,7 +725,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="107"/>
         <source>vlag Lorentz:   L.-vervormingen tonen On/Off</source>
-        <translation>Schalter Lorentz:   Lorentz-Figuren zeigen Ein/Aus</translation>
+        <translation>Schalter Lorentz:   Lorentzfiguren zeigen Ein/Aus</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="108"/>
@@ -740,7 +740,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="111"/>
         <source>&apos;ruimtelijk&apos; aan het werk -&gt; View 2D; arg y=270°; mod y=1.00</source>
-        <translation>&apos;räumlich&apos; bei der Arbeit -&gt; Ansicht 2D; arg y=270°; mod y=1,00</translation>
+        <translation>&apos;räumlich&apos; in Aktion -&gt; Ansicht 2D; arg y=270°; mod y=1,00</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="113"/>
@@ -902,7 +902,7 @@
     <message>
         <location filename="../scene/moment_bar.cpp" line="40"/>
         <source>Uitzenden</source>
-        <translation>Aussendung</translation>
+        <translation>Aussenden</translation>
     </message>
     <message>
         <location filename="../scene/moment_bar.cpp" line="41"/>

@@ -167,22 +167,22 @@
     <message>
         <location filename="../scene/figures.cpp" line="30"/>
         <source>Tijd van een cyclus: t&apos; van %1 tot %2 (in het ruststelsel t van %3 tot %4)</source>
-        <translation>Temps d&apos;un cycle&#xa0;: t&apos; de %1 à %2 (dans le référentiel au repos, t de %3 à %4)</translation>
+        <translation>Durée d&apos;un cycle&#xa0;: t&apos; de %1 à %2 (dans le référentiel au repos, t de %3 à %4)</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="32"/>
         <source>Tijd van een cyclus: t van %1 tot %2</source>
-        <translation>Temps d&apos;un cycle&#xa0;: t de %1 à %2</translation>
+        <translation>Durée d&apos;un cycle&#xa0;: t de %1 à %2</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="34"/>
         <source>Standpunt: bewegend stelsel x&apos;, y, t&apos;: alle stralen op dezelfde tijd t&apos;, elk even ver op weg</source>
-        <translation>Référentiel&#xa0;: en mouvement x&apos;, y, t&apos;&#xa0;: tous les rayons au même instant t&apos;, chacun aussi avancé</translation>
+        <translation>Vu du référentiel en mouvement x&apos;, y, t&apos;&#xa0;: tous les rayons au même instant t&apos;, chacun aussi avancé</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="35"/>
         <source>Standpunt: ruststelsel x, y, t: alle stralen op dezelfde tijd t</source>
-        <translation>Référentiel&#xa0;: au repos x, y, t&#xa0;: tous les rayons au même instant t</translation>
+        <translation>Vu du référentiel au repos x, y, t&#xa0;: tous les rayons au même instant t</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="36"/>
@@ -197,7 +197,7 @@
     <message>
         <location filename="../scene/figures.cpp" line="40"/>
         <source>Tijddilatatie: op de t-as loopt de felcyaan lijn van de witte stip t = 1 tot de stip t = γ = %1, en de blauwe lijn van daar naar t&apos; = 1 op de t&apos;-as: een tik van de bewegende klok duurt in het ruststelsel γ keer zo lang.</source>
-        <translation>Dilatation du temps&#xa0;: sur l&apos;axe t, la ligne cyan vif va du point blanc t = 1 au point t = γ = %1, et la ligne bleue de là à t&apos; = 1 sur l&apos;axe t&apos;&#xa0;: un tic de l&apos;horloge en mouvement dure γ fois plus longtemps dans le référentiel au repos.</translation>
+        <translation>Dilatation du temps&#xa0;: sur l&apos;axe t, la ligne cyan vif va du point blanc t = 1 au point t = γ = %1, et la ligne bleue de là à t&apos; = 1 sur l&apos;axe t&apos;&#xa0;: un battement de l&apos;horloge en mouvement dure γ fois plus longtemps dans le référentiel au repos.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="44"/>
@@ -207,7 +207,7 @@
     <message>
         <location filename="../scene/figures.cpp" line="49"/>
         <source>Tijddilatatie: de cyaan t&apos;-as, de wereldlijn van het midden van de klok, loopt van het uitzenden bij t = %1 tot de terugkeer bij t = %2: een tik van de bewegende klok duurt in het ruststelsel γ keer zo lang (Lorentz aan toont de figuur).</source>
-        <translation>Dilatation du temps&#xa0;: l&apos;axe t&apos; cyan, la ligne d&apos;univers du centre de l&apos;horloge, va de l&apos;émission à t = %1 au retour à t = %2&#xa0;: un tic de l&apos;horloge en mouvement dure γ fois plus longtemps dans le référentiel au repos (Lorentz activé montre la figure).</translation>
+        <translation>Dilatation du temps&#xa0;: l&apos;axe t&apos; cyan, la ligne d&apos;univers du centre de l&apos;horloge, va de l&apos;émission à t = %1 au retour à t = %2&#xa0;: un battement de l&apos;horloge en mouvement dure γ fois plus longtemps dans le référentiel au repos (Lorentz coché montre la figure de Lorentz).</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="53"/>
@@ -217,7 +217,7 @@
     <message>
         <location filename="../scene/figures.cpp" line="58"/>
         <source>Tijddilatatie: de cyaan lijn op de x-as is de weg van het midden van de klok in één tik, van x = %1 tot %2: het licht doet er in het ruststelsel γ keer zo lang over als in het bewegend stelsel.</source>
-        <translation>Dilatation du temps&#xa0;: la ligne cyan sur l&apos;axe x est le chemin du centre de l&apos;horloge pendant un tic, de x = %1 à %2&#xa0;: la lumière met γ fois plus de temps à le parcourir dans le référentiel au repos que dans le référentiel en mouvement.</translation>
+        <translation>Dilatation du temps&#xa0;: la ligne cyan sur l&apos;axe x est le chemin du centre de l&apos;horloge pendant un battement, de x = %1 à %2&#xa0;: la lumière met γ fois plus de temps à le parcourir dans le référentiel au repos que dans le référentiel en mouvement.</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="62"/>
@@ -297,7 +297,7 @@
     <message>
         <location filename="../scene/figures.cpp" line="93"/>
         <source>Lorentz: de voorkant van de ring en de tik t&apos; = 1</source>
-        <translation>Lorentz&#xa0;: l&apos;avant de l&apos;anneau et le tic t&apos; = 1</translation>
+        <translation>Lorentz&#xa0;: l&apos;avant de l&apos;anneau et le battement t&apos; = 1</translation>
     </message>
     <message>
         <location filename="../scene/figures.cpp" line="94"/>
@@ -680,7 +680,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="96"/>
         <source>Tijddilatatie t&apos;/t (langere kloktijd loodrecht op bewegingsrichting)</source>
-        <translation>Dilatation du temps t&apos;/t (tic de lumière plus long perpendiculairement au mouvement)</translation>
+        <translation>Dilatation du temps t&apos;/t (battement plus long perpendiculairement au mouvement)</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="97"/>
@@ -1168,7 +1168,7 @@
     <message>
         <location filename="../scene/two_clocks_window.cpp" line="138"/>
         <source>links de klok in rust, rechts de bewegende klok; hun tikken en tijden eronder</source>
-        <translation>à gauche l&apos;horloge au repos, à droite l&apos;horloge en mouvement&#x202f;; leurs tics et leurs temps en dessous</translation>
+        <translation>à gauche l&apos;horloge au repos, à droite l&apos;horloge en mouvement&#x202f;; leurs battements et leurs temps en dessous</translation>
     </message>
     <message>
         <location filename="../scene/two_clocks_window.cpp" line="150"/>
@@ -1181,7 +1181,7 @@
 tikken: %1
 t = %2</source>
         <translation>Au repos
-tics&#xa0;: %1
+battements&#xa0;: %1
 t = %2</translation>
     </message>
     <message>
@@ -1190,7 +1190,7 @@ t = %2</translation>
 tikken: %2
 t&apos; = t/γ = %3</source>
         <translation>En mouvement, v/c = %1
-tics&#xa0;: %2
+battements&#xa0;: %2
 t&apos; = t/γ = %3</translation>
     </message>
     <message>

@@ -321,8 +321,8 @@ private slots:
                             << "Moving, v/c = 0.6\nticks: 4\nt' = t/γ = 8.4" << "white: the clock at rest|γ = 1.250";
         QTest::newRow("de") << "de" << "Zwei Lichtuhren" << "In Ruhe\nTicks: 5\nt = 10,5"
                             << "Bewegt, v/c = 0,6\nTicks: 4\nt' = t/γ = 8,4" << "weiß: die ruhende Uhr|γ = 1,250";
-        QTest::newRow("fr") << "fr" << "Deux horloges de lumière" << "Au repos\ntics\u00A0: 5\nt = 10,5"
-                            << "En mouvement, v/c = 0,6\ntics\u00A0: 4\nt' = t/γ = 8,4" << "blanc\u00A0: l'horloge au repos|γ = 1,250";
+        QTest::newRow("fr") << "fr" << "Deux horloges de lumière" << "Au repos\nbattements\u00A0: 5\nt = 10,5"
+                            << "En mouvement, v/c = 0,6\nbattements\u00A0: 4\nt' = t/γ = 8,4" << "blanc\u00A0: l'horloge au repos|γ = 1,250";
     }
     void inEachLanguage() {
         QFETCH(QString, language);

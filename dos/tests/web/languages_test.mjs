@@ -172,7 +172,7 @@ export default async function languages({ browser, url, headlessRunner, workDir 
     await page.locator('#languages button[data-language="fr"]').click();
     shown = await endText();
     check("and in French after the next",
-          shown === "zeltravdos s'est arrêté\u202f: erreur interne\u202f: the test page's fault at frame 1", shown);
+          shown === "zeltravdos s'est arrêté\u00a0: erreur interne\u00a0: the test page's fault at frame 1", shown);
     check("an internal error is no page error", errors.length === 0, errors.join("; "));
     await context.close();
   }
