@@ -27,6 +27,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
     flushTimer_.setSingleShot(true);
     connect(&flushTimer_, &QTimer::timeout, this, &DrawingSurface::flush);
+    allocateCells();  // the spare cell, until the first resize
 }
 
 void DrawingSurface::setWorld(double left, double top, double right, double bottom) {
@@ -284,7 +285,7 @@ void DrawingSurface::flush() {
     for (int row = 0; row < cellRows_; ++row) {
         if (!rowsDamaged_[std::size_t(row)]) continue;
         rowsDamaged_[std::size_t(row)] = 0;
-        std::uint8_t* cells = cells_.data() + std::size_t(row) * std::size_t(cellColumns_);
+        std::uint8_t* cells = cells_.get() + std::size_t(row) * std::size_t(cellColumns_);
         for (int c = 0; c < cellColumns_;) {
             const void* next = std::memchr(cells + c, 1, std::size_t(cellColumns_ - c));
             if (!next) break;
@@ -359,12 +360,17 @@ void DrawingSurface::resizeEvent(QResizeEvent*) {
     cellColumns_ = (width_ + cellSize - 1) / cellSize;
     cellRows_ = (height_ + cellSize - 1) / cellSize;
     spareCell_ = std::size_t(cellColumns_) * std::size_t(cellRows_);
-    cells_.assign(spareCell_ + 1, 0);
+    allocateCells();
     rowsDamaged_.assign(std::size_t(cellRows_) + 1, 0);
     damaged_ = false;  // the resize repaints the whole widget
 }
 
-void DrawingSurface::FreeBits::operator()(std::uint64_t* p) const { std::free(p); }
+void DrawingSurface::FreeMemory::operator()(void* p) const { std::free(p); }
+
+void DrawingSurface::allocateCells() {
+    cells_.reset(static_cast<std::uint8_t*>(std::calloc(spareCell_ + 1, 1)));
+    if (!cells_) throw std::bad_alloc();
+}
 
 void DrawingSurface::forgetKept() {
     for (const auto& [at, colour] : kept_) keptBits_[at / 64] &= ~(std::uint64_t(1) << (at % 64));

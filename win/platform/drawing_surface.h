@@ -209,7 +209,15 @@ private:
     static constexpr int cellSize = 2;
     int cellColumns_ = 0, cellRows_ = 0;
     std::size_t spareCell_ = 0;
-    std::vector<std::uint8_t> cells_ = {0}, rowsDamaged_ = {0};
+    // The cells are allocated zeroed by the system, as the checkpoint's bits
+    // are: only the pages of cells drawn in take memory (a byte for 4 pixels,
+    // 0.5 MB at 1920x1080).
+    struct FreeMemory {
+        void operator()(void* p) const;
+    };
+    std::unique_ptr<std::uint8_t[], FreeMemory> cells_;
+    void allocateCells();  // spareCell_ + 1 of them, all clear
+    std::vector<std::uint8_t> rowsDamaged_ = {0};
     bool damaged_ = false;
     QTimer flushTimer_;
 
@@ -231,10 +239,7 @@ private:
     // system, so that only the pages of pixels drawn over take memory.
     bool keeping_ = false;
     std::vector<std::pair<std::uint32_t, QRgb>> kept_;
-    struct FreeBits {
-        void operator()(std::uint64_t* p) const;
-    };
-    std::unique_ptr<std::uint64_t[], FreeBits> keptBits_;
+    std::unique_ptr<std::uint64_t[], FreeMemory> keptBits_;
     std::size_t keptBitsSize_ = 0;  // pixels the bits cover
     void forgetKept();
 };
