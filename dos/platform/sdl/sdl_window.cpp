@@ -199,7 +199,15 @@ void SdlWindow::layOut() {
         const Rgb& rgb = (*palette_)[static_cast<std::size_t>(c)];
         mapped_[c] = SDL_MapRGB(target->format, rgb.r, rgb.g, rgb.b);
     }
-    SDL_FillRect(target, nullptr, mapped_[0]);  // the letterbox, in the background's colour
+    // The letterbox, in the background's colour: the bands around the
+    // picture, which the whole repaint that follows covers.
+    const SDL_Rect bands[] = {{0, 0, w, offsetY_},
+                              {0, offsetY_ + scaledHeight_, w, h - offsetY_ - scaledHeight_},
+                              {0, offsetY_, offsetX_, scaledHeight_},
+                              {offsetX_ + scaledWidth_, offsetY_, w - offsetX_ - scaledWidth_, scaledHeight_}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0) SDL_FillRect(target, &band, mapped_[0]);
+    }
     layoutStale_ = false;
     repaintAll_ = true;
 }
