@@ -106,7 +106,7 @@ export default async function languages({ browser, url, headlessRunner, workDir 
       const shown = await pageTexts(page);
       check(`the switch puts the page in ${turn.language} at once, its numbers too`, shown.lang === turn.language &&
             shown.save === turn.save && shown.saveTitle === turn.saveTitle && shown.full === turn.full &&
-            shown.wordKeys === turn.space && shown.left === turn.left && shown.licenceLinks === 4 &&
+            shown.wordKeys === turn.wordKeys && shown.left === turn.left && shown.licenceLinks === 4 &&
             shown.pressed === pressedFor(turn.language) && shown.speed === turn.speed, JSON.stringify(shown));
       let diff = difference(await canvasIndices(page), before);
       check(`the switch to ${turn.language} leaves the screen as it was until its next redraw`, diff === "", diff);
