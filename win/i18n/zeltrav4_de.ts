@@ -342,25 +342,25 @@
         <location filename="../scene/form2.cpp" line="168"/>
         <location filename="../scene/handlers.cpp" line="33"/>
         <source>v/c : %1</source>
-        <translation>v/c : %1</translation>
+        <translation>v/c: %1</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="170"/>
         <location filename="../scene/handlers.cpp" line="40"/>
         <source>SloDwn : %1</source>
-        <translation>Zeitlupe : %1</translation>
+        <translation>Zeitlupe: %1</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="172"/>
         <location filename="../scene/handlers.cpp" line="46"/>
         <source>arg y : %1</source>
-        <translation>arg y : %1</translation>
+        <translation>arg y: %1</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="174"/>
         <location filename="../scene/handlers.cpp" line="54"/>
         <source>mod y : %1</source>
-        <translation>mod y : %1</translation>
+        <translation>mod y: %1</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="176"/>
@@ -640,7 +640,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="24"/>
         <source>ZeltravHelp</source>
-        <translation>ZeltravHilfe</translation>
+        <translation>Zeltrav-Hilfe</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="26"/>
@@ -720,7 +720,8 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="106"/>
         <source>toggel Standpunt:   ruststelsel/bewegend stelsel (relativiteit gelijktijdigheid)</source>
-        <translation>Umschalter Bezugssystem:   Ruhesystem/bewegtes System (Relativität der Gleichzeitigkeit)</translation>
+        <translation>Umschalter Bezugssystem:   Ruhesystem/bewegtes System
+                           (Relativität der Gleichzeitigkeit)</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="107"/>
@@ -773,7 +774,7 @@
     <message>
         <location filename="../scene/keyboard_access.cpp" line="61"/>
         <source>twee lichtklokken</source>
-        <translation>Zwei Uhren</translation>
+        <translation>Zwei Lichtuhren</translation>
     </message>
     <message>
         <location filename="../scene/keyboard_access.cpp" line="62"/>

@@ -403,7 +403,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="182"/>
         <source>&amp;Tracing</source>
-        <translation>&amp;Traces</translation>
+        <translation>&amp;Trace</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="185"/>
@@ -563,7 +563,7 @@
     <message>
         <location filename="../scene/form2.cpp" line="235"/>
         <source>Tracing</source>
-        <translation>Traces</translation>
+        <translation>Trace</translation>
     </message>
     <message>
         <location filename="../scene/form2.cpp" line="235"/>
@@ -640,7 +640,7 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="24"/>
         <source>ZeltravHelp</source>
-        <translation>ZeltravAide</translation>
+        <translation>Aide de Zeltrav</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="26"/>
@@ -655,12 +655,13 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="90"/>
         <source>Kijken naar Lichtkegels: &apos;samen&apos; tikkende lichtklokken in twee dimensies x,y .</source>
-        <translation>Observer des cônes de lumière&#xa0;: des horloges de lumière qui battent &apos;ensemble&apos; en deux dimensions x,y.</translation>
+        <translation>Observer des cônes de lumière&#xa0;: des horloges de lumière qui battent &apos;ensemble&apos;
+en deux dimensions x,y.</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="91"/>
         <source>Afbeelding naar keuze: 2D-ruimte(x,y) en 3D-tijdruimte of Minkowsky-ruimte (x,y,t).</source>
-        <translation>Affichage au choix&#xa0;: espace 2D (x,y) ou espace-temps 3D, l&apos;espace de Minkowski (x,y,t).</translation>
+        <translation>Affichage au choix&#xa0;: espace 2D (x,y) ou espace-temps 3D de Minkowski (x,y,t).</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="92"/>
@@ -685,7 +686,8 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="97"/>
         <source>Lengtecontractie x&apos;/x (gelijke kloktijden in alle richtingen: isotropie!)</source>
-        <translation>Contraction des longueurs x&apos;/x (mêmes durées dans toutes les directions&#xa0;: isotropie&#x202f;!)</translation>
+        <translation>Contraction des longueurs x&apos;/x
+(mêmes durées dans toutes les directions&#xa0;: isotropie&#x202f;!)</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="99"/>
@@ -730,17 +732,18 @@
     <message>
         <location filename="../scene/form_hlp.cpp" line="108"/>
         <source>vlag Tracing:   spoor lichtstralen trekken (=lichtkegel tonen) On/Off</source>
-        <translation>option Traces&#xa0;:   tracer les rayons lumineux (=montrer les cônes de lumière) oui/non</translation>
+        <translation>option Trace&#xa0;:   tracer les rayons lumineux (=montrer les cônes de lumière)
+                 oui/non</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="110"/>
         <source>TIP: maak het x,y-vlak tot schermvlak u,v en zie de lichtklokken</source>
-        <translation>ASTUCE&#xa0;: faites du plan x,y le plan de l&apos;écran u,v et regardez les horloges de lumière</translation>
+        <translation>ASTUCE&#xa0;: faites du plan x,y le plan de l&apos;écran u,v et regardez les horloges</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="111"/>
         <source>&apos;ruimtelijk&apos; aan het werk -&gt; View 2D; arg y=270°; mod y=1.00</source>
-        <translation>à l&apos;œuvre &apos;dans l&apos;espace&apos; -&gt; Vue 2D&#x202f;; arg y=270°&#x202f;; mod y=1,00</translation>
+        <translation>de lumière à l&apos;œuvre &apos;dans l&apos;espace&apos; -&gt; Vue 2D&#x202f;; arg y=270°&#x202f;; mod y=1,00</translation>
     </message>
     <message>
         <location filename="../scene/form_hlp.cpp" line="113"/>
@@ -773,7 +776,7 @@
     <message>
         <location filename="../scene/keyboard_access.cpp" line="61"/>
         <source>twee lichtklokken</source>
-        <translation>Deux horloges</translation>
+        <translation>deux horloges de lumière</translation>
     </message>
     <message>
         <location filename="../scene/keyboard_access.cpp" line="62"/>
@@ -841,7 +844,7 @@
     <message>
         <location filename="../scene/keys_window.cpp" line="54"/>
         <source>Lorentz, Tracing: aan of uit; End, &gt;?: indrukken</source>
-        <translation>Lorentz, Traces&#xa0;: activer ou désactiver&#x202f;; Fin, &gt;?&#xa0;: appuyer</translation>
+        <translation>Lorentz, Trace&#xa0;: activer ou désactiver&#x202f;; Fin, &gt;?&#xa0;: appuyer</translation>
     </message>
     <message>
         <location filename="../scene/keys_window.cpp" line="55"/>
@@ -851,7 +854,7 @@
     <message>
         <location filename="../scene/keys_window.cpp" line="56"/>
         <source>Lorentz, Tracing: aan of uit</source>
-        <translation>Lorentz, Traces&#xa0;: activer ou désactiver</translation>
+        <translation>Lorentz, Trace&#xa0;: activer ou désactiver</translation>
     </message>
     <message>
         <location filename="../scene/keys_window.cpp" line="57"/>
@@ -989,7 +992,7 @@
     <message>
         <location filename="../scene/picture_export.cpp" line="75"/>
         <source>Tijd in het bijschrift</source>
-        <translation>Temps dans la légende de l&apos;image</translation>
+        <translation>Temps sous l&apos;image</translation>
     </message>
     <message>
         <location filename="../scene/picture_export.cpp" line="77"/>

@@ -18,7 +18,8 @@ class FormHlp : public QWidget {
 public:
     explicit FormHlp(QWidget* parent = nullptr);
 
-    // The 27 lines of help, joined by carriage return and line feed.
+    // The 27 texts of help, joined by carriage return and line feed (a
+    // translation may break its text over two lines with a line feed).
     static QString helpText();
     void setText(const QString& crlfText);
     QPlainTextEdit* Text1 = nullptr;

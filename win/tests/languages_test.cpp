@@ -11,8 +11,10 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -115,11 +117,12 @@ private slots:
                             << QStringList{"light clocks", "Save picture…",
                                            "toggle Seen from:   rest frame/moving frame (relativity of simultaneity)"}
                             << QStringList{"Look in:", "&Save", "Cancel"};
-        QTest::newRow("de") << QByteArray("de") << QStringList{"Bezugssystem", "Bewegt", "&Spur", "Zeitlupe : 0", "v/c : 0,15"}
+        QTest::newRow("de") << QByteArray("de") << QStringList{"Bezugssystem", "Bewegt", "&Spur", "Zeitlupe: 0", "v/c: 0,15"}
                             << QStringList{"Lichtuhren", "Bild speichern…",
-                                           "Umschalter Bezugssystem:   Ruhesystem/bewegtes System (Relativität der Gleichzeitigkeit)"}
+                                           "Umschalter Bezugssystem:   Ruhesystem/bewegtes System\n"
+                                           "                           (Relativität der Gleichzeitigkeit)"}
                             << QStringList{"Suchen in:", "S&peichern", "Abbrechen"};
-        QTest::newRow("fr") << QByteArray("fr") << QStringList{"Référentiel", "Mobile", "&Traces", "Ralenti\u00A0: 0", "v/c\u00A0: 0,15"}
+        QTest::newRow("fr") << QByteArray("fr") << QStringList{"Référentiel", "Mobile", "&Trace", "Ralenti\u00A0: 0", "v/c\u00A0: 0,15"}
                             << QStringList{"horloges de lumière", "Enregistrer l'image…",
                                            "bascule Référentiel\u00A0:   au repos/en mouvement (relativité de la simultanéité)"}
                             << QStringList{"Voir dans :", "&Enregistrer", "Annuler"};
@@ -226,6 +229,29 @@ private slots:
         cut.removeAll(QString());
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // No line of the help is wider than the widest Dutch one in the help
+    // window's font: the window's size is made for the Dutch lines, and a
+    // translation breaks a long text over two lines in the box.
+    void helpAsWideAsTheDutch_data() { captionsFitThePanel_data(); }
+    void helpAsWideAsTheDutch() {
+        QFETCH(QString, language);
+        const auto widest = [] {
+            FormHlp help;
+            const QFontMetrics metrics = help.Text1->fontMetrics();
+            std::pair<int, QString> most{0, QString()};
+            for (const QString& line : FormHlp::helpText().split(QRegularExpression(QStringLiteral("\r?\n")))) {
+                most = std::max(most, std::pair{metrics.horizontalAdvance(line), line});
+            }
+            return most;
+        };
+        const auto dutch = widest();
+        const Translations translations({language});
+        QCOMPARE(translations.language(), language);
+        const auto [width, line] = widest();
+        QVERIFY2(width <= dutch.first, qPrintable(QStringLiteral("\"%1\": %2 pixels, the Dutch \"%3\" %4")
+                                                       .arg(line).arg(width).arg(dutch.second).arg(dutch.first)));
     }
 
     // The keys underlined in the panel differ from each other in every

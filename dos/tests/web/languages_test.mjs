@@ -34,14 +34,14 @@ export default async function languages({ browser, url, headlessRunner, workDir 
   // language's run.
   const turns = [
     { language: "en", frame: 2300, save: "Save picture", saveTitle: "the screen as it is now, as a PNG file",
-      full: "Full screen", space: "SPACE", left: "turn the y axis left", speed: "v/c = 0.10" },
+      full: "Full screen", wordKeys: "SPACE,ENTER,ESC", left: "turn the y axis left", speed: "v/c = 0.10" },
     { language: "de", frame: 4500, save: "Bild speichern", saveTitle: "der Bildschirm, wie er jetzt ist, als PNG-Datei",
-      full: "Vollbild", space: "LEER", left: "y-Achse nach links drehen", speed: "v/c = 0,10" },
+      full: "Vollbild", wordKeys: "LEER,ENTER,ESC", left: "y-Achse nach links drehen", speed: "v/c = 0,10" },
     { language: "fr", frame: 6700, save: "Enregistrer l'image",
-      saveTitle: "l'écran tel qu'il est maintenant, en fichier PNG", full: "Plein écran", space: "ESPACE",
+      saveTitle: "l'écran tel qu'il est maintenant, en fichier PNG", full: "Plein écran", wordKeys: "ESPACE,ENTRÉE,ÉCHAP",
       left: "tourner l'axe y vers la gauche", speed: "v/c = 0,10" },
     { language: "nl", frame: 8900, save: "Afbeelding opslaan", saveTitle: "het scherm zoals het nu is, als PNG-bestand",
-      full: "Volledig scherm", space: "SPATIE", left: "y-as naar links draaien", speed: "v/c = 0.10" },
+      full: "Volledig scherm", wordKeys: "SPATIE,ENTER,ESC", left: "y-as naar links draaien", speed: "v/c = 0.10" },
   ];
   for (const turn of turns) {
     turn.screen = shoot(`${turn.language}-${turn.frame}`, environment(turn.language),
@@ -55,7 +55,7 @@ export default async function languages({ browser, url, headlessRunner, workDir 
     save: document.getElementById("save-picture").textContent,
     saveTitle: document.getElementById("save-picture").title,
     full: document.getElementById("fullscreen").textContent,
-    space: document.querySelector('#keys button[data-key=" "]').textContent,
+    wordKeys: [" ", "Enter", "Escape"].map((k) => document.querySelector(`#keys button[data-key="${k}"]`).textContent).join(),
     left: document.querySelector('#keys button[data-key="ArrowLeft"]').getAttribute("aria-label"),
     licenceLinks: document.querySelectorAll("#licence a").length,
     pressed: [...document.querySelectorAll("#languages button")].map((b) => b.getAttribute("aria-pressed")).join(),
@@ -88,7 +88,7 @@ export default async function languages({ browser, url, headlessRunner, workDir 
     check("every catalogue of the page has every Dutch text and its values", gaps.length === 0, gaps.join("; "));
     const nl = await pageTexts(page);
     check("a Dutch browser gets the page in Dutch", nl.lang === "nl" && nl.save === "Afbeelding opslaan" &&
-          nl.space === "SPATIE" && nl.left === "y-as naar links draaien" && nl.licenceLinks === 4 &&
+          nl.wordKeys === "SPATIE,ENTER,ESC" && nl.left === "y-as naar links draaien" && nl.licenceLinks === 4 &&
           nl.pressed === pressedFor("nl"), JSON.stringify(nl));
     check("the switch shows NL, EN, DE and FR", nl.switchShows === "NL,EN,DE,FR", nl.switchShows);
 
@@ -106,7 +106,7 @@ export default async function languages({ browser, url, headlessRunner, workDir 
       const shown = await pageTexts(page);
       check(`the switch puts the page in ${turn.language} at once, its numbers too`, shown.lang === turn.language &&
             shown.save === turn.save && shown.saveTitle === turn.saveTitle && shown.full === turn.full &&
-            shown.space === turn.space && shown.left === turn.left && shown.licenceLinks === 4 &&
+            shown.wordKeys === turn.wordKeys && shown.left === turn.left && shown.licenceLinks === 4 &&
             shown.pressed === pressedFor(turn.language) && shown.speed === turn.speed, JSON.stringify(shown));
       let diff = difference(await canvasIndices(page), before);
       check(`the switch to ${turn.language} leaves the screen as it was until its next redraw`, diff === "", diff);

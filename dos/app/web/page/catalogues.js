@@ -207,6 +207,8 @@ export const catalogues = {
     pageHeading: "zeltravdos: een bewegende lichtklok in de speciale relativiteitstheorie",
     pageDescription: "zeltravdos in de browser: een lichtklok die met snelheid v/c beweegt, als lichtfronten in de ruimte of lichtkegels in de tijdruimte, voor lessen in de speciale relativiteitstheorie.",
     decimal: ".",
+    keyLorentzName: "ENTER",
+    keyEndName: "ESC",
   },
   en: {
     name: "English",
@@ -405,6 +407,8 @@ export const catalogues = {
     pageHeading: "zeltravdos: a moving light clock in special relativity",
     pageDescription: "zeltravdos in the browser: a light clock moving at v/c, as light fronts in space or light cones in space-time, for lessons in special relativity.",
     decimal: ".",
+    keyLorentzName: "ENTER",
+    keyEndName: "ESC",
   },
   de: {
     name: "Deutsch",
@@ -506,7 +510,7 @@ export const catalogues = {
     clocksLegend: "weiß: die ruhende Uhr, hellcyan: die bewegte Uhr, gelb: der Lichtpuls, braun: sein Weg; " +
       "Zeit in L/c (L: die Armlänge), γ = {0}",
     copyAddress: "Adresse kopieren",
-    copyAddressTitle: "die Adresse der Einstellungen auf dem Bildschirm: öffnet diese Stunde genau so",
+    copyAddressTitle: "die Adresse der Einstellungen auf dem Bildschirm: öffnet diese Einstellungen wieder genau so",
     addressCopied: "Adresse kopiert: {0}",
     copyThisAddress: "Kopiere diese Adresse: {0}",
     settingRefused: "Die Adresse verlangt {0}={1}, aber {2} kann nur {3} sein. Die Seite startet mit den Standardeinstellungen.",
@@ -603,6 +607,8 @@ export const catalogues = {
     pageHeading: "zeltravdos: eine bewegte Lichtuhr in der speziellen Relativitätstheorie",
     pageDescription: "zeltravdos im Browser: eine Lichtuhr, die sich mit der Geschwindigkeit v/c bewegt, als Lichtfronten im Raum oder Lichtkegel in der Raumzeit, für den Unterricht in spezieller Relativitätstheorie.",
     decimal: ",",
+    keyLorentzName: "ENTER",
+    keyEndName: "ESC",
   },
   fr: {
     name: "Français",
@@ -628,7 +634,7 @@ export const catalogues = {
     keyShorterName: "flèche BAS",
     keyHelp: "afficher la liste des touches, puis continuer",
     keyStep: "même touche = STEP, autre touche = continuer",
-    keyEnd: "FIN",
+    keyEnd: "FIN : quitter le programme",
     language: "langue",
     fullScreen: "Plein écran",
     window: "Fenêtre",
@@ -704,7 +710,7 @@ export const catalogues = {
     clocksLegend: "blanc : l'horloge au repos, cyan vif : l'horloge en mouvement, jaune : l'impulsion lumineuse, brun : son chemin ; " +
       "temps en L/c (L : la longueur du bras), γ = {0}",
     copyAddress: "Copier l'adresse",
-    copyAddressTitle: "l'adresse des réglages à l'écran : ouvre cette leçon telle quelle",
+    copyAddressTitle: "l'adresse des réglages à l'écran : rouvre ces réglages tels quels",
     addressCopied: "Adresse copiée : {0}",
     copyThisAddress: "Copiez cette adresse : {0}",
     settingRefused: "L'adresse demande {0}={1}, mais {2} ne peut être que {3}. La page démarre avec ses réglages par défaut.",
@@ -801,5 +807,7 @@ export const catalogues = {
     pageHeading: "zeltravdos : une horloge de lumière en mouvement en relativité restreinte",
     pageDescription: "zeltravdos dans le navigateur : une horloge de lumière qui se déplace à la vitesse v/c, en fronts lumineux dans l'espace ou en cônes de lumière dans l'espace-temps, pour les cours de relativité restreinte.",
     decimal: ",",
+    keyLorentzName: "ENTRÉE",
+    keyEndName: "ÉCHAP",
   },
 };
