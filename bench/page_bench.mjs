@@ -139,7 +139,7 @@ async function animatingPage(url, mark, clocksOpen) {
   await page.keyboard.press("F1");
   await putsAfter("the second start page", 0, await puts());
   await page.keyboard.press("F1");
-  await putsAfter("the animation", 500, await puts());
+  await putsAfter("the animation", 60, await puts());  // a second of pictures
   if (clocksOpen) {
     await page.click("#clocks-toggle");
     await waitFor(page, "the clocks painted", () => document.getElementById("clocks-canvas").checkVisibility());
