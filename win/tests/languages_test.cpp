@@ -145,8 +145,11 @@ private slots:
         const QStringList help = FormHlp::helpText().split(QStringLiteral("\r\n"));
         QCOMPARE(help.size(), 27);
         QCOMPARE((QStringList{form->surface->accessibleName(), form->pictures->saveAction->text(), help[18]}), names);
+        // Qt's catalogues put a plain or a no-break space before the French
+        // colon, by their version (6.4 and 6.8): either is Qt's own text.
+        const auto plain = [](QString text) { return text.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' '); };
         const DialogTexts texts = saveDialogTexts();
-        QCOMPARE((QStringList{texts.lookIn, texts.accept, texts.reject}), dialog);
+        QCOMPARE((QStringList{plain(texts.lookIn), plain(texts.accept), plain(texts.reject)}), dialog);
     }
 
     // What English adds for screen readers beyond the captions.
