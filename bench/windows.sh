@@ -49,17 +49,18 @@ sample() {
     wakes=$(awk -v a="$w0" -v b="$w1" -v s="$seconds" 'BEGIN { printf "%.0f", (b - a) / s }')
 }
 # settled PID WHAT: until the process spends no processor time for half a
-# second, within 30 s.
+# second and the threads Qt started to paint in parallel have ended (they
+# end 30 s after their last use, each a wakeup of its own), within 60 s.
 settled() {
     local before after
     after=$(cpu_ns "$1")
-    for _ in $(seq 60); do
+    for _ in $(seq 120); do
         before=$after
         sleep 0.5
         after=$(cpu_ns "$1")
-        [ "$after" = "$before" ] && return 0
+        [ "$after" = "$before" ] && ! grep -qx 'Thread (pooled)' /proc/"$1"/task/*/comm 2>/dev/null && return 0
     done
-    echo "windows.sh: $2 still ran after 30 s" >&2
+    echo "windows.sh: $2 still ran after 60 s" >&2
     return 1
 }
 # measure PID NAME CPU_LIMIT WAKEUP_LIMIT: both figures of a sample as rows.
