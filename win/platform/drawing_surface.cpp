@@ -23,11 +23,20 @@ constexpr int minimisedRecheckMilliseconds = 250;
 
 }  // namespace
 
+void DrawingSurface::FreeMemory::operator()(void* p) const { std::free(p); }
+
+template <typename T>
+DrawingSurface::Zeroed<T> DrawingSurface::zeroed(std::size_t count) {
+    Zeroed<T> memory(static_cast<T*>(std::calloc(count, sizeof(T))));
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
     flushTimer_.setSingleShot(true);
     connect(&flushTimer_, &QTimer::timeout, this, &DrawingSurface::flush);
-    allocateCells();  // the spare cell, until the first resize
+    cells_ = zeroed<std::uint8_t>(1);  // the spare cell, until the first resize
 }
 
 void DrawingSurface::setWorld(double left, double top, double right, double bottom) {
@@ -360,16 +369,9 @@ void DrawingSurface::resizeEvent(QResizeEvent*) {
     cellColumns_ = (width_ + cellSize - 1) / cellSize;
     cellRows_ = (height_ + cellSize - 1) / cellSize;
     spareCell_ = std::size_t(cellColumns_) * std::size_t(cellRows_);
-    allocateCells();
+    cells_ = zeroed<std::uint8_t>(spareCell_ + 1);
     rowsDamaged_.assign(std::size_t(cellRows_) + 1, 0);
     damaged_ = false;  // the resize repaints the whole widget
-}
-
-void DrawingSurface::FreeMemory::operator()(void* p) const { std::free(p); }
-
-void DrawingSurface::allocateCells() {
-    cells_.reset(static_cast<std::uint8_t*>(std::calloc(spareCell_ + 1, 1)));
-    if (!cells_) throw std::bad_alloc();
 }
 
 void DrawingSurface::forgetKept() {
@@ -380,8 +382,7 @@ void DrawingSurface::forgetKept() {
 void DrawingSurface::markCheckpoint() {
     const std::size_t pixels = std::size_t(stride_ / qsizetype(sizeof(QRgb))) * std::size_t(height_);
     if (!keptBits_ || keptBitsSize_ != pixels) {
-        keptBits_.reset(static_cast<std::uint64_t*>(std::calloc(pixels / 64 + 1, sizeof(std::uint64_t))));
-        if (!keptBits_) throw std::bad_alloc();
+        keptBits_ = zeroed<std::uint64_t>(pixels / 64 + 1);
         keptBitsSize_ = pixels;
         kept_.clear();
     } else {

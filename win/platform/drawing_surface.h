@@ -215,8 +215,11 @@ private:
     struct FreeMemory {
         void operator()(void* p) const;
     };
-    std::unique_ptr<std::uint8_t[], FreeMemory> cells_;
-    void allocateCells();  // spareCell_ + 1 of them, all clear
+    template <typename T>
+    using Zeroed = std::unique_ptr<T[], FreeMemory>;
+    template <typename T>
+    static Zeroed<T> zeroed(std::size_t count);  // throws std::bad_alloc
+    Zeroed<std::uint8_t> cells_;
     std::vector<std::uint8_t> rowsDamaged_ = {0};
     bool damaged_ = false;
     QTimer flushTimer_;
@@ -239,7 +242,7 @@ private:
     // system, so that only the pages of pixels drawn over take memory.
     bool keeping_ = false;
     std::vector<std::pair<std::uint32_t, QRgb>> kept_;
-    std::unique_ptr<std::uint64_t[], FreeMemory> keptBits_;
+    Zeroed<std::uint64_t> keptBits_;
     std::size_t keptBitsSize_ = 0;  // pixels the bits cover
     void forgetKept();
 };

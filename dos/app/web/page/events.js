@@ -20,7 +20,7 @@ import { language } from "./language.js";
 import { layout } from "./layout.js";
 
 const t = language.text;
-const fixed = (value) => language.number((Math.abs(value) < 0.0005 ? 0 : value).toFixed(3));
+const fixed = language.fixed;
 // How near a click must come to an event, in CSS pixels: a finger is wider.
 const reachMouse = 16, reachTouch = 28;
 const markSymbols = ["○", "□"];

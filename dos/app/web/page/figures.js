@@ -15,10 +15,8 @@ import { language } from "./language.js";
 import { palette } from "./palette.js";
 
 const t = language.text;
-// The screen's own number format, a sign on positive bounds, in the
-// language's decimal sign.
-const fixed = (value, decimals = 3) =>
-  language.number((Math.abs(value) < 0.5 * 10 ** -decimals ? 0 : value).toFixed(decimals));
+// The screen's own number format, a sign on positive bounds.
+const fixed = language.fixed;
 const signed = (value) => (value > 0 ? "+" : "") + fixed(value);
 
 const [app, stage, keys, bar, panel] = ["app", "stage", "keys", "bar", "figures"].map((id) => document.getElementById(id));

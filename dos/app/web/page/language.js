@@ -51,6 +51,12 @@ function number(formatted) {
   return String(formatted).replace(".", catalogues[current].decimal ?? ".");
 }
 
+// The screen's own number format, `decimals` after the sign ("Wat je ziet"
+// writes it so), no "-0.000", in the language's decimal sign.
+function fixed(value, decimals = 3) {
+  return number((Math.abs(value) < 0.5 * 10 ** -decimals ? 0 : value).toFixed(decimals));
+}
+
 function apply() {
   document.documentElement.lang = current;
   for (const element of document.querySelectorAll("[data-text]")) element.textContent = text(element.dataset.text);
@@ -99,7 +105,7 @@ function use(language, remember) {
 document.addEventListener("DOMContentLoaded", apply);
 
 export const language = {
-  catalogues, languages, text, number, use,
+  catalogues, languages, text, number, fixed, use,
   get current() { return current; },
   // The language the browser's languages choose, and whether the page's
   // address names one (`?lang=`, known or not).

@@ -19,9 +19,7 @@ const text = language.text;
 const reducedMotion = matchMedia("(prefers-reduced-motion: reduce)").matches;
 const description = document.getElementById("screen-description");
 const keysGroup = document.getElementById("keys");
-// The screen's own number format, as the panel "Wat je ziet" writes it.
-const fixed = (value, decimals) =>
-  language.number((Math.abs(value) < 0.5 * 10 ** -decimals ? 0 : value).toFixed(decimals));
+const fixed = language.fixed;
 
 // By a key button's data-key: what it does, and the key's name where its
 // caption is no word (otherwise the caption is).
